@@ -1,0 +1,67 @@
+// The program's top-level window: toolbar, status bar, the fixed splitter with the side panel
+// and the board view, the turn timer, the three window sizes and the quit question.
+#pragma once
+
+#include "platform/framework/Framework.h"
+#include "app/FixedSplitterWnd.h"
+#include "graphics/QdpFont.h"
+
+enum SizeMode : int {
+    SIZE_SMALL = 0,   // 640x480
+    SIZE_MEDIUM = 1,  // 800x600
+    SIZE_LARGE = 2,   // 1024x768
+};
+
+constexpr UINT TIMER_ID_TURN = 2;
+constexpr UINT WM_USER_402 = WM_USER + 2;
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL RestoreWindowPlacement();
+    BOOL SaveWindowPlacement();
+
+    void SetSizeMode(int nMode) { m_nSizeMode = nMode; }
+    int GetSizeMode() const { return m_nSizeMode < 0 ? SIZE_SMALL : m_nSizeMode; }
+
+    void SetStatusText(LPCTSTR lpszText, int nPane, BOOL bUpdate);
+    BOOL EnableToolBar(BOOL bEnable);
+    CPalette* SetPalette(CPalette* pPalette);
+
+    afx_msg void OnClose();
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+    afx_msg LRESULT OnUserMessage402(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnEnterMenuLoop(BOOL bIsTrackPopupMenu);
+    afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
+    afx_msg void OnFileOpen();
+    afx_msg LRESULT OnMusicEnded(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CQdpFont m_font;
+    CFixedSplitterWnd m_wndSplitter;
+    int m_nSizeMode = SIZE_SMALL;
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+    UINT_PTR m_nTimerId = 0;
+    BOOL m_bInactive = TRUE;
+    CPalette* m_pPalette = nullptr;
+};
+
+// The main frame, or null before it exists.
+CMainFrame* QdpMainFrame();

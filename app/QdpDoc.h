@@ -1,0 +1,66 @@
+// The one document: owns the game controller and the sound manager, reads and writes the
+// saved-game file, and handles most commands.
+#pragma once
+
+#include "platform/framework/Framework.h"
+#include "game/QdpGame.h"
+#include "sound/SoundManager.h"
+
+class CNSession;
+
+class CQdpDoc : public CDocument {
+    DECLARE_SERIAL(CQdpDoc)
+public:
+    CQdpDoc();
+    ~CQdpDoc() override;
+
+    BOOL OnNewDocument() override;
+    void Serialize(CArchive& ar) override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+
+    BOOL StoreGame(CArchive& ar);
+    BOOL LoadGame(CArchive& ar);
+
+    // The document's own save; not the framework's CDocument::DoSave.
+    BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace);
+    // The New Game command, for the board view's "no game in progress" question.
+    void NewGame();
+
+    CQdpGame m_game;
+    CSoundManager m_soundManager;
+    CNSession* m_pSession = nullptr;   // owned; null: network play is unavailable
+    BYTE m_bPeerReady = 0;
+
+protected:
+    afx_msg void OnFileNew();
+    afx_msg void OnUpdateFileNew(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFileOpen(CCmdUI* pCmdUI);
+    afx_msg void OnFileSave();
+    afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
+    afx_msg void OnFileSaveAs();
+    afx_msg void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
+    afx_msg void OnGoToStart();
+    afx_msg void OnUpdateGoToStart(CCmdUI* pCmdUI);
+    afx_msg void OnTakeBack();
+    afx_msg void OnUpdateTakeBack(CCmdUI* pCmdUI);
+    afx_msg void OnReplay();
+    afx_msg void OnUpdateReplay(CCmdUI* pCmdUI);
+    afx_msg void OnGoToEnd();
+    afx_msg void OnUpdateGoToEnd(CCmdUI* pCmdUI);
+    afx_msg void OnHint();
+    afx_msg void OnUpdateHint(CCmdUI* pCmdUI);
+    afx_msg void OnGameSettings();
+    afx_msg void OnSoundSettings();
+    afx_msg void OnCursorUp();
+    afx_msg void OnCursorDown();
+    afx_msg void OnCursorLeft();
+    afx_msg void OnCursorRight();
+    afx_msg void OnCursorEnter();
+    afx_msg void OnScreenLarge();
+    afx_msg void OnUpdateScreenLarge(CCmdUI* pCmdUI);
+    afx_msg void OnScreenMedium();
+    afx_msg void OnUpdateScreenMedium(CCmdUI* pCmdUI);
+    afx_msg void OnScreenSmall();
+    afx_msg void OnUpdateScreenSmall(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+};
