@@ -4,13 +4,9 @@
 
 #include "platform/framework/Framework.h"
 #include "app/FixedSplitterWnd.h"
+#include "app/WindowSizes.h"
 #include "graphics/QdpFont.h"
 
-enum SizeMode : int {
-    SIZE_SMALL = 0,   // 640x480
-    SIZE_MEDIUM = 1,  // 800x600
-    SIZE_LARGE = 2,   // 1024x768
-};
 
 constexpr UINT TIMER_ID_TURN = 2;
 constexpr UINT WM_USER_402 = WM_USER + 2;

@@ -65,6 +65,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The one application object: defined by the program (app/Main.cpp) or by a test.
+extern CQdpApp theApp;
 // The one application object, as the rest of the program sees it.
 CQdpApp* QdpApp();
 

@@ -26,6 +26,12 @@ public:
     // The New Game command, for the board view's "no game in progress" question.
     void NewGame();
 
+    // The enabling rules of Load and Save; Load's also guards files dropped on the window or
+    // opened from the shell.
+    BOOL IsLoadAllowed();
+    BOOL IsSaveAllowed();
+    BOOL IsSessionWaiting();
+
     CQdpGame m_game;
     CSoundManager m_soundManager;
     CNSession* m_pSession = nullptr;   // owned; null: network play is unavailable

@@ -1,0 +1,274 @@
+#include "app/QdpDoc.h"
+
+#include <vector>
+
+#include "app/FileNames.h"
+#include "app/GameSettingsDlg.h"
+#include "app/MainFrame.h"
+#include "app/NewGameDlg.h"
+#include "app/QdpApp.h"
+#include "app/QdpView.h"
+#include "app/SavedGameFile.h"
+#include "net/NSession.h"
+#include "res/resource.h"
+
+IMPLEMENT_SERIAL(CQdpDoc, CDocument, VERSIONABLE_SCHEMA | 1)
+
+BEGIN_MESSAGE_MAP(CQdpDoc, CDocument)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateFileNew)
+    ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateFileOpen)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
+    ON_COMMAND(ID_GO_TO_START, OnGoToStart)
+    ON_UPDATE_COMMAND_UI(ID_GO_TO_START, OnUpdateGoToStart)
+    ON_COMMAND(ID_TAKE_BACK, OnTakeBack)
+    ON_UPDATE_COMMAND_UI(ID_TAKE_BACK, OnUpdateTakeBack)
+    ON_COMMAND(ID_REPLAY, OnReplay)
+    ON_UPDATE_COMMAND_UI(ID_REPLAY, OnUpdateReplay)
+    ON_COMMAND(ID_GO_TO_END, OnGoToEnd)
+    ON_UPDATE_COMMAND_UI(ID_GO_TO_END, OnUpdateGoToEnd)
+    ON_COMMAND(ID_HINT, OnHint)
+    ON_UPDATE_COMMAND_UI(ID_HINT, OnUpdateHint)
+    ON_COMMAND(ID_GAME_SETTINGS, OnGameSettings)
+    ON_COMMAND(ID_SOUND_SETTINGS, OnSoundSettings)
+    ON_COMMAND(ID_CURSOR_UP, OnCursorUp)
+    ON_COMMAND(ID_CURSOR_DOWN, OnCursorDown)
+    ON_COMMAND(ID_CURSOR_LEFT, OnCursorLeft)
+    ON_COMMAND(ID_CURSOR_RIGHT, OnCursorRight)
+    ON_COMMAND(ID_CURSOR_ENTER, OnCursorEnter)
+    ON_COMMAND(ID_SCREEN_LARGE, OnScreenLarge)
+    ON_UPDATE_COMMAND_UI(ID_SCREEN_LARGE, OnUpdateScreenLarge)
+    ON_COMMAND(ID_SCREEN_MEDIUM, OnScreenMedium)
+    ON_UPDATE_COMMAND_UI(ID_SCREEN_MEDIUM, OnUpdateScreenMedium)
+    ON_COMMAND(ID_SCREEN_SMALL, OnScreenSmall)
+    ON_UPDATE_COMMAND_UI(ID_SCREEN_SMALL, OnUpdateScreenSmall)
+END_MESSAGE_MAP()
+
+CQdpDoc::CQdpDoc() {
+    QdpApp()->SetDocument(this);
+    // Network play needs a DirectX probe and a session that this program does not build, so
+    // the session stays null and every network test finds no session.
+    m_pSession = nullptr;
+    m_bPeerReady = 0;
+}
+
+CQdpDoc::~CQdpDoc() {
+    QdpApp()->SetDocument(nullptr);
+    delete m_pSession;
+    m_pSession = nullptr;
+}
+
+BOOL CQdpDoc::OnNewDocument() { return CDocument::OnNewDocument() ? TRUE : FALSE; }
+
+BOOL CQdpDoc::IsSessionWaiting() { return m_pSession != nullptr && m_pSession->m_bWaiting; }
+
+BOOL CQdpDoc::IsLoadAllowed() {
+    if (IsSessionWaiting() || QdpApp()->m_bSearching) return FALSE;
+    return m_game.IsNetworkGame() || m_game.IsHumanToMove() || m_game.m_bGameOver;
+}
+
+BOOL CQdpDoc::IsSaveAllowed() {
+    return !m_game.IsNetworkGame() && m_game.m_bGameStarted &&
+           (m_game.IsHumanToMove() || m_game.m_bGameOver);
+}
+
+// --- the saved-game file ---------------------------------------------------------------
+
+void CQdpDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        StoreGame(ar);
+    } else {
+        LoadGame(ar);
+    }
+}
+
+BOOL CQdpDoc::StoreGame(CArchive& ar) {
+    ar.SerializeClass(RUNTIME_CLASS(CQdpDoc));
+    m_game.Save(ar);
+    return TRUE;
+}
+
+BOOL CQdpDoc::LoadGame(CArchive& ar) {
+    ar.SerializeClass(RUNTIME_CLASS(CQdpDoc));
+    if (ar.GetObjectSchema() == SAVED_GAME_SCHEMA) m_game.Load(ar);
+    return TRUE;
+}
+
+BOOL CQdpDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    // The whole file is checked before anything of the open document changes: a file of
+    // another schema, of another class or of the wrong length is refused, and the game on the
+    // board, its name and its modified flag stay as they were.
+    std::vector<unsigned char> header(SAVED_GAME_HEADER_SIZE);
+    std::size_t fileSize = 0;
+    bool readable = false;
+    HANDLE hFile = ::CreateFile(lpszPathName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile != INVALID_HANDLE_VALUE) {
+        DWORD high = 0;
+        const DWORD low = ::GetFileSize(hFile, &high);
+        DWORD got = 0;
+        if (low != INVALID_FILE_SIZE && high == 0) {
+            fileSize = low;
+            readable = ::ReadFile(hFile, header.data(), static_cast<DWORD>(header.size()), &got, nullptr) &&
+                       got == header.size();
+        }
+        ::CloseHandle(hFile);
+    } else {
+        // The framework reports a file it cannot open with its own message.
+        return CDocument::OnOpenDocument(lpszPathName);
+    }
+    if (!readable || !IsSavedGameHeader(header.data(), fileSize)) {
+        AfxMessageBox(AFX_IDP_FAILED_INVALID_FORMAT, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return CDocument::OnOpenDocument(lpszPathName);
+}
+
+// --- New, Save, Save As ------------------------------------------------------------------
+
+void CQdpDoc::NewGame() { OnFileNew(); }
+
+void CQdpDoc::OnFileNew() {
+    CQdpApp& app = *QdpApp();
+    CNewGameDlg dlg;
+    app.m_bModalUI = TRUE;
+    if (m_game.IsNetworkGame()) {
+        CString question;
+        question.LoadString(IDS_DISCONNECT_QUESTION);
+        if (AfxMessageBox(question, MB_YESNO) != IDYES) {
+            app.m_bModalUI = FALSE;
+            return;
+        }
+        m_game.AbortGame();
+        if (m_pSession != nullptr) m_pSession->Close();
+    }
+    if (!SaveModified() || dlg.DoModal() != IDOK) {
+        app.m_bModalUI = FALSE;
+        return;
+    }
+    app.m_bModalUI = FALSE;
+    if (app.m_bSearching) {
+        app.m_nPendingCmd = PENDING_NEWGAME;
+        app.m_bMoveNow = TRUE;
+        return;
+    }
+    if (CQdpView* pView = app.GetView()) pView->StopAnimTimer();
+    OnNewDocument();
+    app.DoFileNew();
+    m_game.StartNewGame();
+}
+
+void CQdpDoc::OnFileSave() {
+    const CString path = GetPathName();
+    const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+        DoSave(path, TRUE);
+    } else {
+        DoSave(nullptr, TRUE);
+    }
+}
+
+void CQdpDoc::OnFileSaveAs() { DoSave(nullptr, TRUE); }
+
+BOOL CQdpDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+    CQdpApp& app = *QdpApp();
+    const std::string ext(static_cast<LPCTSTR>(app.m_strExt));
+    CString name = lpszPathName != nullptr ? lpszPathName : "";
+    if (name.IsEmpty()) {
+        name = GetTitle();
+        if (bReplace && GetPathName().IsEmpty()) {
+            name = FileNameFromTitle(static_cast<LPCTSTR>(name), ext).c_str();
+        }
+        if (!app.DoPromptFileName(name, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
+                                  OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE)) {
+            return FALSE;
+        }
+    }
+    name = WithExtension(static_cast<LPCTSTR>(name), ext).c_str();
+    if (!OnSaveDocument(name)) {
+        if (lpszPathName == nullptr) ::DeleteFile(name);
+        return FALSE;
+    }
+    if (bReplace) SetPathName(name);
+    return TRUE;
+}
+
+// --- enabling rules ----------------------------------------------------------------------
+
+void CQdpDoc::OnUpdateFileNew(CCmdUI* pCmdUI) { pCmdUI->Enable(!IsSessionWaiting()); }
+void CQdpDoc::OnUpdateFileOpen(CCmdUI* pCmdUI) { pCmdUI->Enable(IsLoadAllowed()); }
+void CQdpDoc::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(IsSaveAllowed()); }
+void CQdpDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI) { pCmdUI->Enable(IsSaveAllowed()); }
+
+void CQdpDoc::OnUpdateHint(CCmdUI* pCmdUI) {
+    if (m_game.IsNetworkGame() || m_game.m_bGameOver) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    const BOOL running = m_game.IsHintRunning();
+    pCmdUI->Enable(m_game.IsHumanToMove() && !running && !IsSessionWaiting());
+    pCmdUI->SetCheck(running ? 1 : 0);
+}
+
+// --- navigation, hint, cursor -------------------------------------------------------------
+
+void CQdpDoc::OnGoToStart() { m_game.GoToStart(); }
+void CQdpDoc::OnUpdateGoToStart(CCmdUI* pCmdUI) { pCmdUI->Enable(m_game.CanTakeBack()); }
+void CQdpDoc::OnTakeBack() { m_game.TakeBack(); }
+void CQdpDoc::OnUpdateTakeBack(CCmdUI* pCmdUI) { pCmdUI->Enable(m_game.CanTakeBack()); }
+void CQdpDoc::OnReplay() { m_game.Replay(); }
+void CQdpDoc::OnUpdateReplay(CCmdUI* pCmdUI) { pCmdUI->Enable(m_game.CanReplay()); }
+void CQdpDoc::OnGoToEnd() { m_game.GoToEnd(); }
+void CQdpDoc::OnUpdateGoToEnd(CCmdUI* pCmdUI) { pCmdUI->Enable(m_game.CanReplay()); }
+void CQdpDoc::OnHint() { m_game.ShowHint(); }
+
+void CQdpDoc::OnCursorUp() { m_game.MoveCursor(VK_UP); }
+void CQdpDoc::OnCursorDown() { m_game.MoveCursor(VK_DOWN); }
+void CQdpDoc::OnCursorLeft() { m_game.MoveCursor(VK_LEFT); }
+void CQdpDoc::OnCursorRight() { m_game.MoveCursor(VK_RIGHT); }
+void CQdpDoc::OnCursorEnter() { m_game.MoveCursor(VK_RETURN); }
+
+// --- settings dialogs ---------------------------------------------------------------------
+
+void CQdpDoc::OnGameSettings() {
+    CQdpApp& app = *QdpApp();
+    app.m_bModalUI = TRUE;
+    CGameSettingsDlg dlg;
+    dlg.DoModal();
+    app.m_bModalUI = FALSE;
+}
+
+void CQdpDoc::OnSoundSettings() {
+    CQdpApp& app = *QdpApp();
+    app.m_bModalUI = TRUE;
+    m_soundManager.DoSettingsDialog();
+    app.m_bModalUI = FALSE;
+}
+
+// --- screen sizes -------------------------------------------------------------------------
+
+namespace {
+void ResizeMainFrame(int mode) {
+    CMainFrame* pFrame = QdpMainFrame();
+    if (pFrame == nullptr) return;
+    pFrame->SetSizeMode(mode);
+    const SIZE size = SizeOfMode(mode);
+    pFrame->MoveWindow(0, 0, size.cx, size.cy, TRUE);
+}
+
+void UpdateScreenItem(CCmdUI* pCmdUI, int mode) {
+    CMainFrame* pFrame = QdpMainFrame();
+    pCmdUI->SetCheck(pFrame != nullptr && pFrame->GetSizeMode() == mode ? 1 : 0);
+    pCmdUI->Enable(::GetSystemMetrics(SM_CXSCREEN) >= SizeOfMode(mode).cx);
+}
+}  // namespace
+
+void CQdpDoc::OnScreenLarge() { ResizeMainFrame(SIZE_LARGE); }
+void CQdpDoc::OnUpdateScreenLarge(CCmdUI* pCmdUI) { UpdateScreenItem(pCmdUI, SIZE_LARGE); }
+void CQdpDoc::OnScreenMedium() { ResizeMainFrame(SIZE_MEDIUM); }
+void CQdpDoc::OnUpdateScreenMedium(CCmdUI* pCmdUI) { UpdateScreenItem(pCmdUI, SIZE_MEDIUM); }
+void CQdpDoc::OnScreenSmall() { ResizeMainFrame(SIZE_SMALL); }
+void CQdpDoc::OnUpdateScreenSmall(CCmdUI* pCmdUI) { UpdateScreenItem(pCmdUI, SIZE_SMALL); }

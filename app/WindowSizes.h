@@ -1,0 +1,46 @@
+// The three window sizes: snapping a dragged border and placing a stored window on the screen.
+// Plain functions over Win32 rectangles, so the tables can be checked without a window.
+#pragma once
+
+#include <windows.h>
+
+// The main frame's size class.
+enum SizeMode : int {
+    SIZE_SMALL = 0,   // 640x480
+    SIZE_MEDIUM = 1,  // 800x600
+    SIZE_LARGE = 2,   // 1024x768
+};
+
+// Snaps the proposed window rectangle (screen coordinates) to 640x480, 800x600 or 1024x768
+// for the dragged edge (WMSZ_LEFT 1 ... WMSZ_BOTTOMRIGHT 8), keeping the corner opposite to it.
+// Returns the chosen SizeMode, or -1 (rectangle unchanged) for an edge code outside 1 to 8.
+int SnapWindowRect(UINT edge, RECT& rc);
+
+// Width and height of a SizeMode.
+SIZE SizeOfMode(int mode);
+
+// The largest of the three sizes whose width fits a screen of the given width.
+int LargestModeForScreen(int screenWidth);
+
+// The placement values as stored in the registry.
+struct StoredPlacement {
+    int flags = 0;
+    int showCmd = SW_SHOWNORMAL;
+    int top = 0;
+    int left = 0;
+    int bottom = 768;
+    int right = 1024;
+};
+
+// What restoring a stored placement does on a screen of the given size.
+struct PlacementPlan {
+    WINDOWPLACEMENT placement{};  // to apply with SetWindowPlacement
+    int sizeMode = 0;
+    bool moveToOrigin = false;    // afterwards move to (0, 0) at the size of sizeMode
+};
+
+// FALSE when a stored value of -1 says nothing is to be applied. A show command that would
+// hide or minimise the window becomes SW_SHOWNORMAL, and an inverted, empty or off-screen
+// rectangle is brought back onto the screen, so the restored window is always visible.
+BOOL PlanRestoredPlacement(const StoredPlacement& stored, int screenWidth, int screenHeight,
+                           PlacementPlan& plan);
