@@ -1,0 +1,112 @@
+// Identifiers of the program's resources: commands, strings, bitmaps, the icon and the menu.
+// Dialog identifiers live beside their templates (app/DialogIds.h, sound/SoundDialogIds.h).
+#pragma once
+
+// Menu, accelerators, toolbar, icon and document strings of the one document template.
+#define IDR_MAINFRAME 128
+
+// Bitmaps.
+#define IDB_TOOLBAR 128
+#define IDB_WHITE_TURN 130
+#define IDB_BLACK_TURN 131
+#define IDB_BOARD_FRONT 132
+#define IDB_COMPUTER 133
+#define IDB_HUMAN 135
+#define IDB_SPLASH 136
+#define IDB_REMOTE 137
+#define IDB_COUNTERS_111 138  // then one id per cell size, 6 pixels smaller each
+#define IDB_COUNTERS_105 139
+#define IDB_COUNTERS_99 140
+#define IDB_COUNTERS_93 141
+#define IDB_COUNTERS_87 142
+#define IDB_COUNTERS_81 143
+#define IDB_COUNTERS_75 144
+#define IDB_COUNTERS_69 145
+#define IDB_COUNTERS_63 146
+#define IDB_COUNTERS_57 147
+#define IDB_COUNTERS_51 148
+#define IDB_COUNTERS_45 149
+#define IDB_COUNTERS_39 150
+#define IDB_COUNTERS_33 151
+#define IDB_COUNTERS_27 152
+#define IDB_COUNTERS_21 153
+#define IDB_BANNER 154
+#define IDB_BACKGROUND 155
+#define IDB_BOARD_BACK 156
+#define IDB_BLANK 158
+
+// Commands of the program's own (the framework's standard ones keep their usual numbers).
+#define ID_SCREEN_LARGE 1501
+#define ID_SCREEN_MEDIUM 1502
+#define ID_SCREEN_SMALL 1503
+#define ID_MOVE_NOW 32771
+#define ID_TAKE_BACK 32772
+#define ID_REPLAY 32773
+#define ID_GO_TO_START 32774
+#define ID_GO_TO_END 32775
+#define ID_SOUND_SETTINGS 32776
+#define ID_ONLINE_HELP 32777
+#define ID_GAME_SETTINGS 32778
+#define ID_HINT 32779
+#define ID_NEW_NETWORK_GAME 32780
+#define ID_DISCONNECT 32781
+#define ID_MESSAGE_WINDOW 32782
+#define ID_CURSOR_UP 32784
+#define ID_CURSOR_DOWN 32785
+#define ID_CURSOR_LEFT 32786
+#define ID_CURSOR_RIGHT 32787
+#define ID_CURSOR_ENTER 32788
+
+// Strings.
+#define IDS_WAITING_FOR_OPPONENT 144
+#define IDS_CREATE_SESSION 147
+#define IDS_NO_SESSION 149
+#define IDS_NETWORK_ERROR 153
+#define IDS_NO_SERVICE 154
+#define IDS_NOT_CONNECTED 157
+#define IDS_WARNING 158
+#define IDS_LOAD_DISCONNECTS 179
+#define IDS_GAME_OVER 180
+#define IDS_WINNER_IS 181
+#define IDS_DRAW 182
+#define IDS_DISCONNECT_QUESTION 183
+#define IDS_THINKING 184
+#define IDS_NO_GAME_IN_PROGRESS 185
+#define IDS_QUIT_QUESTION 186
+#define IDS_MUSIC_RANDOM 275
+#define IDS_MUSIC_NONE 304
+#define IDS_MUSIC_TRACK 353
+#define IDS_SOUND_SECTION 356
+#define IDS_SOUND_STONE_ON 368
+#define IDS_SOUND_STONE_VOLUME 369
+#define IDS_SOUND_TRACK 370
+#define IDS_SOUND_MUSIC_VOLUME 371
+#define IDS_STONE_FILE 372
+#define IDS_REG_WINDOW_SETTINGS 512
+#define IDS_REG_FLAGS 513
+#define IDS_REG_SHOW 515
+#define IDS_REG_TOP 516
+#define IDS_REG_LEFT 517
+#define IDS_REG_BOTTOM 518
+#define IDS_REG_RIGHT 519
+#define IDS_REG_PLAYER1 520
+#define IDS_REG_PLAYER2 521
+#define IDS_REG_GAME_SETTINGS 522
+#define IDS_REG_LEVEL 523
+#define IDS_REG_CANCEL_ILLEGAL 526
+#define IDS_REG_MOVE_NUMBERS 527
+#define IDS_REG_YELLOW_RULES 528
+#define IDS_REG_RED_RULES 529
+#define IDS_REG_TENGEN 530
+#define IDS_REG_HUNDRED_STONES 531
+#define IDS_MUSIC_PATTERN 534
+#define IDS_PRODUCT_PROFILE 535
+#define IDS_REGISTRY_KEY 536
+#define IDS_FAMILY_PROFILE 537
+#define IDS_ABOUT_PRODUCT 538
+#define IDS_INSERT_CD 539
+#define IDS_BLACK 640
+#define IDS_WHITE 641
+#define IDS_BAR_STATE_PROFILE 644
+#define IDS_RULES_CHANGED 650
+#define IDS_MOVES_HEADING 652
