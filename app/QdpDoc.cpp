@@ -97,34 +97,52 @@ BOOL CQdpDoc::LoadGame(CArchive& ar) {
     return TRUE;
 }
 
-BOOL CQdpDoc::OnOpenDocument(LPCTSTR lpszPathName) {
-    // The whole file is checked before anything of the open document changes: a file of
-    // another schema, of another class or of the wrong length is refused, and the game on the
-    // board, its name and its modified flag stay as they were.
-    std::vector<unsigned char> header(SAVED_GAME_HEADER_SIZE);
-    std::size_t fileSize = 0;
-    bool readable = false;
-    HANDLE hFile = ::CreateFile(lpszPathName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+namespace {
+// The file's bytes, but never more than one byte beyond a saved game's size: a longer file is
+// refused by its length alone. False when the file cannot be read.
+bool ReadSavedGameBytes(LPCTSTR path, std::vector<unsigned char>& bytes) {
+    HANDLE hFile = ::CreateFile(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile != INVALID_HANDLE_VALUE) {
-        DWORD high = 0;
-        const DWORD low = ::GetFileSize(hFile, &high);
-        DWORD got = 0;
-        if (low != INVALID_FILE_SIZE && high == 0) {
-            fileSize = low;
-            readable = ::ReadFile(hFile, header.data(), static_cast<DWORD>(header.size()), &got, nullptr) &&
-                       got == header.size();
-        }
-        ::CloseHandle(hFile);
-    } else {
-        // The framework reports a file it cannot open with its own message.
-        return CDocument::OnOpenDocument(lpszPathName);
+    if (hFile == INVALID_HANDLE_VALUE) return false;
+    bytes.resize(SAVED_GAME_FILE_SIZE + 1);
+    DWORD got = 0;
+    const bool ok = ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) != FALSE;
+    bytes.resize(got);
+    ::CloseHandle(hFile);
+    return ok;
+}
+}  // namespace
+
+BOOL CQdpDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    // The file is read and checked whole before anything of the open document changes: a file
+    // of another schema, of another class, of the wrong length or with a record the game
+    // refuses is reported, and the game on the board, its name and its modified flag stay as
+    // they were.
+    std::vector<unsigned char> bytes;
+    if (!ReadSavedGameBytes(lpszPathName, bytes)) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
     }
-    if (!readable || !IsSavedGameHeader(header.data(), fileSize)) {
+    if (!IsSavedGameHeader(bytes.data(), bytes.size())) {
         AfxMessageBox(AFX_IDP_FAILED_INVALID_FORMAT, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    return CDocument::OnOpenDocument(lpszPathName);
+    const BOOL wasModified = IsModified();
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive archive(&file, CArchive::load);
+    archive.m_pDocument = this;
+    try {
+        Serialize(archive);
+        archive.Close();
+    } catch (CException* e) {
+        e->Delete();
+        archive.Abort();
+        SetModifiedFlag(wasModified);
+        AfxMessageBox(AFX_IDP_FAILED_INVALID_FORMAT, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
 }
 
 // --- New, Save, Save As ------------------------------------------------------------------

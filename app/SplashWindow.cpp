@@ -41,7 +41,7 @@ void CSplashWindow::Enable(BOOL bEnable) { s_bEnabled = bEnable; }
 BOOL CSplashWindow::IsOver() { return s_bOver; }
 
 void CSplashWindow::Show(CWnd* pParentWnd) {
-    if (!s_bEnabled || s_pSplash != nullptr) return;
+    if (!s_bEnabled || s_pSplash != nullptr || s_nShown >= kSplashBitmaps.size()) return;
     s_pSplash = new CSplashWindow;
     if (!s_pSplash->Create(pParentWnd)) {
         delete s_pSplash;

@@ -31,6 +31,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend struct SplashTestAccess;  // lets the tests open the splash more than once per run
+
     CPalette m_palette;
     CPalette* m_pPalette = nullptr;
     CBitmap m_bitmap;

@@ -1,0 +1,168 @@
+// The saved-game file through the document: the round trip, every bad file refused without
+// touching the open game, and the names the file dialog gives back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/SavedGameFile.h"
+#include "app/tests/ModalResponder.h"
+#include "app/tests/ShellFixture.h"
+
+namespace {
+
+std::string TempPath(const char* name) {
+    char dir[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, dir);
+    return std::string(dir) + name;
+}
+
+std::vector<unsigned char> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Types a name into the file dialog's name field and presses OK.
+ModalResponder::Action TypeName(std::string name) {
+    return [name](HWND dialog) {
+        for (int id : {1148, 1152}) {  // the combo box and the edit field of the name
+            if (HWND field = ::GetDlgItem(dialog, id)) ::SetWindowTextA(field, name.c_str());
+        }
+        return IDOK;
+    };
+}
+
+TEST(SavedGameTest, RoundTripIs1049BytesAndRestoresThePosition) {
+    EnterHumanToMove();
+    const std::string path = TempPath("roundtrip.mquadrop");
+    ASSERT_TRUE(Doc().DoSave(path.c_str(), TRUE));
+    const auto bytes = ReadAll(path);
+    ASSERT_EQ(bytes.size(), 1049u);
+    EXPECT_TRUE(IsSavedGameHeader(bytes.data(), bytes.size()));
+    EXPECT_FALSE(Doc().IsModified());
+
+    ASSERT_TRUE(PlayColumn(0));
+    ASSERT_EQ(Game().GetMoveList()->GetCount(), 3);
+    ASSERT_NE(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr);
+    PumpFor(300);
+    EXPECT_EQ(Game().GetMoveList()->GetCount(), 2);
+    EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(std::string(Doc().GetPathName()), path);
+
+    // Saved again, the same bytes.
+    const std::string again = TempPath("roundtrip2.mquadrop");
+    ASSERT_TRUE(Doc().DoSave(again.c_str(), FALSE));
+    EXPECT_EQ(ReadAll(again), bytes);
+}
+
+TEST(SavedGameTest, EveryBadFileIsRefusedAndTheGameStaysAsItWas) {
+    EnterHumanToMove();
+    const std::string good = TempPath("good.mquadrop");
+    ASSERT_TRUE(Doc().DoSave(good.c_str(), TRUE));
+    const auto bytes = ReadAll(good);
+    ASSERT_TRUE(PlayColumn(6));  // the open game now differs from the file and is modified
+
+    struct Bad {
+        const char* what;
+        std::vector<unsigned char> content;
+    };
+    std::vector<Bad> bad;
+    bad.push_back({"empty", {}});
+    bad.push_back({"header only", std::vector<unsigned char>(bytes.begin(), bytes.begin() + 13)});
+    bad.push_back({"one byte short", std::vector<unsigned char>(bytes.begin(), bytes.end() - 1)});
+    auto longer = bytes;
+    longer.push_back(0);
+    bad.push_back({"one byte long", longer});
+    for (auto [offset, value, what] : {std::tuple{2, 2, "schema 2"}, std::tuple{0, 1, "other tag"},
+                                       std::tuple{6, 'X', "other class"}, std::tuple{4, 6, "name length"}}) {
+        auto damaged = bytes;
+        damaged[offset] = static_cast<unsigned char>(value);
+        bad.push_back({what, damaged});
+    }
+    auto badRecord = bytes;
+    for (size_t i = 485 + 4; i < 485 + 12; ++i) badRecord[i] = 0xFF;  // history position and count
+    bad.push_back({"impossible history", badRecord});
+
+    for (const Bad& b : bad) {
+        const std::string path = TempPath("bad.mquadrop");
+        WriteAll(path, b.content);
+        const CString pathBefore = Doc().GetPathName();
+        const int count = Game().GetMoveList()->GetCount();
+        ModalResponder responder;
+        responder.Answer(IDNO);  // "Save changes?": no
+        responder.Answer(IDOK);  // the refusal
+        EXPECT_EQ(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr) << b.what;
+        PumpFor(200);
+        bool refused = false;
+        for (const SeenDialog& seen : responder.Seen()) {
+            refused = refused || seen.text.find("Unexpected file format.") != std::string::npos;
+        }
+        EXPECT_TRUE(refused) << b.what;
+        EXPECT_EQ(Game().GetMoveList()->GetCount(), count) << b.what;
+        EXPECT_EQ(std::string(Doc().GetPathName()), std::string(pathBefore)) << b.what;
+        EXPECT_TRUE(Doc().IsModified()) << b.what;
+    }
+}
+
+TEST(SavedGameTest, DroppedFileIsRefusedWhileTheComputerIsToMove) {
+    EnterHumanToMove();
+    const std::string path = TempPath("drop.mquadrop");
+    ASSERT_TRUE(Doc().DoSave(path.c_str(), TRUE));
+    ASSERT_TRUE(PlayColumn(1));
+    EnterComputerToMove();
+    const int count = Game().GetMoveList()->GetCount();
+    EXPECT_EQ(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(Game().GetMoveList()->GetCount(), count);
+    QdpApp()->m_bSearching = TRUE;
+    EnterHumanToMove();
+    EXPECT_EQ(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr) << "while a search pumps messages";
+    QdpApp()->m_bSearching = FALSE;
+}
+
+TEST(FileDialogTest, ExtensionIsForcedOnceWhateverItsCase) {
+    struct Case {
+        const char* typed;
+        const char* returnedEnd;
+    };
+    for (const Case& c : {Case{"upper.MQUADROP", "upper.MQUADROP"}, Case{"plain", "plain.mquadrop"},
+                          Case{"lower.mquadrop", "lower.mquadrop"}}) {
+        ModalResponder responder;
+        responder.Answer(TypeName(TempPath(c.typed)));
+        CString path;
+        EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
+        const std::string got(path);
+        EXPECT_EQ(got, TempPath(c.returnedEnd)) << c.typed;
+    }
+}
+
+TEST(FileDialogTest, SavingOverAnExistingGameAsksFirst) {
+    const std::string existing = TempPath("exists.mquadrop");
+    WriteAll(existing, {1, 2, 3});
+    for (const char* typed : {"exists", "exists.MQUADROP"}) {
+        ModalResponder responder;
+        responder.Answer(TypeName(TempPath(typed)));
+        responder.Answer(IDYES);  // replace it
+        CString path;
+        EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
+        PumpFor(100);
+        EXPECT_EQ(responder.Seen().size(), 2u) << typed << ": no overwrite question";
+    }
+}
+
+TEST(FileDialogTest, CancelGivesThePathBackWithTheExtension) {
+    ModalResponder responder;
+    responder.Answer(IDCANCEL);
+    CString path = "Untitled";
+    EXPECT_FALSE(QdpApp()->DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE));
+    EXPECT_EQ(std::string(path), "Untitled.mquadrop");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The side panel's move list: its entries as moves are made and taken back, and clicks on it.
+#include <gtest/gtest.h>
+
+#include "app/tests/ModalResponder.h"
+#include "app/tests/ShellFixture.h"
+
+namespace {
+
+CListBox& List() { return QdpApp()->GetStatsView()->MoveList(); }
+
+std::string Entry(int i) {
+    CString text;
+    List().GetText(i, text);
+    return std::string(text);
+}
+
+// Clicks entry i of the list as the user would.
+void ClickEntry(int i) {
+    CRect item;
+    List().GetItemRect(i, &item);
+    const LPARAM at = MAKELPARAM(item.left + item.Width() / 2, item.top + item.Height() / 2);
+    List().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    List().SendMessage(WM_LBUTTONUP, 0, at);
+    PumpFor(200);
+}
+
+TEST(MoveListTest, NewGameShowsTheHeadingAndMovesFollow) {
+    StartTwoHumanGame();
+    ASSERT_EQ(List().GetCount(), 1);
+    EXPECT_EQ(Entry(0), "Moves");
+    EXPECT_EQ(List().GetCurSel(), 0);
+    ASSERT_TRUE(PlayColumn(3));
+    ASSERT_EQ(List().GetCount(), 2);
+    EXPECT_EQ(Entry(1), "D1");
+    EXPECT_EQ(List().GetCurSel(), 1);
+    ASSERT_TRUE(PlayColumn(3));
+    EXPECT_EQ(Entry(2), "D2");
+    EXPECT_EQ(List().GetItemHeight(1), 15);
+}
+
+TEST(MoveListTest, ANewMoveAfterTakingBackReplacesTheMovesTakenBack) {
+    CQdpStatsView& panel = *QdpApp()->GetStatsView();
+    panel.ResetMoves();
+    for (int i = 1; i <= 10; ++i) panel.AddMoveEx(("M" + std::to_string(i)).c_str(), TRUE);
+    panel.SelectMove(8);
+    panel.AddMove("X");
+    ASSERT_EQ(List().GetCount(), 10);
+    EXPECT_EQ(Entry(8), "M8");
+    EXPECT_EQ(Entry(9), "X");
+    EXPECT_EQ(List().GetCurSel(), 9);
+}
+
+TEST(MoveListTest, ClickGoesToThatPositionLeavingAHumanToMove) {
+    StartTwoHumanGame();
+    for (int column : {0, 1, 2, 3}) ASSERT_TRUE(PlayColumn(column));
+    ClickEntry(1);
+    EXPECT_EQ(Game().GetMoveList()->GetPosition(), 1) << "two humans: exactly the entry";
+    EXPECT_EQ(List().GetCurSel(), 1);
+
+    Game().GoToEnd();
+    PumpFor(100);
+    Game().SetPlayerType(1, PLAYER_COMPUTER);  // White is the computer; Black to move
+    ClickEntry(1);  // White would be to move there: one move further
+    EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);
+    EXPECT_EQ(List().GetCurSel(), 2);
+}
+
+TEST(MoveListTest, ClicksWhileTheComputerIsToMoveChangeNothing) {
+    EnterComputerToMove();
+    Game().m_bInputEnabled = TRUE;
+    const int position = Game().GetMoveList()->GetPosition();
+    ClickEntry(1);
+    EXPECT_EQ(Game().GetMoveList()->GetPosition(), position);
+    EXPECT_EQ(List().GetCurSel(), position);
+}
+
+TEST(MoveListTest, AfterTheGameAnyEntryCanBeClicked) {
+    EnterGameOver();
+    ClickEntry(1);
+    EXPECT_EQ(Game().GetMoveList()->GetPosition(), 1);
+    ClickEntry(0);
+    EXPECT_EQ(Game().GetMoveList()->GetPosition(), 0);
+}
+
+}  // namespace

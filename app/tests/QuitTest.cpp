@@ -1,0 +1,73 @@
+// The quit question, its deferral while the computer searches, and finally the real quit.
+// This file is linked last: its final test closes the window.
+#include <gtest/gtest.h>
+
+#include "app/tests/ModalResponder.h"
+#include "app/tests/ShellFixture.h"
+#include "res/resource.h"
+
+namespace {
+
+TEST(QuitTest, NoKeepsTheWindow) {
+    EnterHumanToMove();
+    ModalResponder responder;
+    responder.Answer(IDNO);
+    Frame().SendMessage(WM_CLOSE);
+    ASSERT_EQ(responder.Seen().size(), 1u);
+    EXPECT_NE(responder.Seen()[0].text.find("Do you really want to quit?"), std::string::npos);
+    EXPECT_TRUE(::IsWindow(Frame().m_hWnd));
+}
+
+TEST(QuitTest, YesThenCancelInTheSaveQuestionKeepsTheWindow) {
+    EnterHumanToMove();
+    ASSERT_TRUE(Doc().IsModified());
+    ModalResponder responder;
+    responder.Answer(IDYES);
+    responder.Answer(IDCANCEL);
+    Frame().SendMessage(WM_CLOSE);
+    EXPECT_EQ(responder.Seen().size(), 2u);
+    EXPECT_TRUE(::IsWindow(Frame().m_hWnd));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST(QuitTest, WhileTheComputerSearchesTheQuitWaitsAndNoLetsItThinkAgain) {
+    EnterComputerToMove();
+    Game().SetLevel(0);
+    QdpApp()->m_bSearching = TRUE;
+    {
+        ModalResponder responder;
+        Frame().SendMessage(WM_CLOSE);
+        PumpFor(100);
+        EXPECT_TRUE(responder.Seen().empty()) << "no question during the search";
+    }
+    EXPECT_EQ(QdpApp()->m_nPendingCmd, PENDING_CLOSE);
+    EXPECT_TRUE(QdpApp()->m_bMoveNow);
+    // What the game controller does when the search has returned.
+    QdpApp()->m_bSearching = FALSE;
+    QdpApp()->m_bMoveNow = FALSE;
+    QdpApp()->m_nPendingCmd = PENDING_NONE;
+    const int count = Game().GetMoveList()->GetCount();
+    ModalResponder responder;
+    responder.Answer(IDNO);
+    Frame().OnClose();
+    PumpFor(500);
+    EXPECT_EQ(responder.Seen().size(), 1u);
+    EXPECT_EQ(Game().GetMoveList()->GetCount(), count + 1) << "the computer moved after No";
+}
+
+TEST(QuitTest, YesSavesThePlacementAndCloses) {
+    EnterNoGame();
+    Doc().SetModifiedFlag(FALSE);
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_MEDIUM, 0);
+    ModalResponder responder;
+    responder.Answer(IDYES);
+    HWND frame = Frame().m_hWnd;
+    ::SendMessage(frame, WM_CLOSE, 0, 0);
+    PumpFor(200);
+    EXPECT_FALSE(::IsWindow(frame));
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_RIGHT", -5) -
+                  AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_LEFT", 0),
+              800);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The main frame's placement in the registry, its fixed splitter and the splash window.
+#include <gtest/gtest.h>
+
+#include "app/SplashWindow.h"
+#include "app/tests/ModalResponder.h"
+#include "app/tests/ShellFixture.h"
+#include "res/resource.h"
+
+struct SplashTestAccess {
+    static void Rearm() {
+        CSplashWindow::s_nShown = 0;
+        CSplashWindow::s_bOver = FALSE;
+        CSplashWindow::s_bEnabled = TRUE;
+    }
+};
+
+namespace {
+
+TEST(PlacementRoundTripTest, EachSizeComesBackAsSaved) {
+    for (UINT id : {ID_SCREEN_SMALL, ID_SCREEN_MEDIUM, ID_SCREEN_LARGE}) {
+        Frame().SendMessage(WM_COMMAND, id, 0);
+        const int mode = Frame().GetSizeMode();
+        CRect saved;
+        Frame().GetWindowRect(&saved);
+        ASSERT_TRUE(Frame().SaveWindowPlacement());
+        Frame().MoveWindow(30, 40, 700, 500, TRUE);
+        Frame().SetSizeMode(-1);
+        ASSERT_TRUE(Frame().RestoreWindowPlacement());
+        CRect restored;
+        Frame().GetWindowRect(&restored);
+        EXPECT_EQ(restored, saved) << "size command " << id;
+        EXPECT_EQ(Frame().GetSizeMode(), mode);
+        EXPECT_TRUE(Frame().IsWindowVisible());
+    }
+}
+
+TEST(PlacementRoundTripTest, HiddenOrOffScreenStoredPlacementStillShowsTheWindow) {
+    CWinApp* app = AfxGetApp();
+    const char* section = "IDS_REG_WINDOW_SETTINGS";
+    app->WriteProfileInt(section, "IDS_REG_SHOW", SW_HIDE);
+    app->WriteProfileInt(section, "IDS_REG_LEFT", 5000);
+    app->WriteProfileInt(section, "IDS_REG_RIGHT", 5640);
+    app->WriteProfileInt(section, "IDS_REG_TOP", 3000);
+    app->WriteProfileInt(section, "IDS_REG_BOTTOM", 3480);
+    ASSERT_TRUE(Frame().RestoreWindowPlacement());
+    CRect rc;
+    Frame().GetWindowRect(&rc);
+    EXPECT_TRUE(Frame().IsWindowVisible());
+    EXPECT_GE(rc.left, 0);
+    EXPECT_GE(rc.top, 0);
+    EXPECT_LE(rc.right, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(rc.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
+}
+
+TEST(SplitterTest, ColumnsTakeAQuarterAndThreeQuarters) {
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_MEDIUM, 0);
+    PumpFor(100);
+    CRect panel, board, client;
+    QdpApp()->GetStatsView()->GetWindowRect(&panel);
+    QdpApp()->GetView()->GetWindowRect(&board);
+    Frame().GetClientRect(&client);
+    EXPECT_NEAR(panel.Width(), client.Width() / 4, 8);
+    EXPECT_NEAR(board.Width(), client.Width() * 3 / 4, 8);
+    // The split bar does not move under the mouse.
+    CWnd* splitter = QdpApp()->GetView()->GetParent();
+    CPoint bar(panel.right - client.left + 2, client.Height() / 2);
+    splitter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar.x, bar.y));
+    splitter->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bar.x + 100, bar.y));
+    splitter->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(bar.x + 100, bar.y));
+    PumpFor(100);
+    CRect after;
+    QdpApp()->GetStatsView()->GetWindowRect(&after);
+    EXPECT_EQ(after.Width(), panel.Width());
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
+}
+
+TEST(SplashTest, StartUpShowsTheFrameWhenTheSplashEndsByTime) {
+    EXPECT_TRUE(StartUp().frameHiddenWhileSplash);
+    EXPECT_GE(StartUp().splashMilliseconds, 2900u);
+    EXPECT_LT(StartUp().splashMilliseconds, 8000u);
+    EXPECT_TRUE(StartUp().frameShownAfterSplash);
+}
+
+struct InputCase {
+    const char* name;
+    UINT message;
+    bool closes;
+};
+
+class SplashInputTest : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(SplashInputTest, KeyAndButtonPressesCloseItAndAreConsumed) {
+    const InputCase& c = GetParam();
+    EnterGameOver();  // a board click now would ask to start a new game
+    const int position = Game().GetMoveList()->GetPosition();
+    Frame().ShowWindow(SW_HIDE);
+    SplashTestAccess::Rearm();
+    CSplashWindow::Show(&Frame());
+    ASSERT_TRUE(CSplashWindow::IsOpen());
+
+    ModalResponder responder;
+    responder.Answer(IDNO);
+    CWnd* target = QdpApp()->GetView();
+    const WPARAM wParam = c.message == WM_KEYDOWN || c.message == WM_SYSKEYDOWN ? VK_PRIOR
+                          : c.message >= WM_NCMOUSEMOVE && c.message <= WM_NCMBUTTONDBLCLK ? HTCLIENT
+                                                                                          : 0;
+    target->PostMessage(c.message, wParam, MAKELPARAM(20, 20));
+    PumpFor(300);
+    EXPECT_EQ(CSplashWindow::IsOpen(), !c.closes) << c.name;
+    if (c.closes) {
+        EXPECT_TRUE(Frame().IsWindowVisible()) << c.name;
+        EXPECT_TRUE(responder.Seen().empty()) << c.name << " reached the board";
+        EXPECT_EQ(Game().GetMoveList()->GetPosition(), position) << c.name << " reached the game";
+    }
+    if (CSplashWindow::IsOpen()) {
+        MSG close{};
+        close.message = WM_KEYDOWN;
+        CSplashWindow::FilterAppMessage(&close);
+    }
+    Frame().ShowWindow(SW_SHOW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SplashInputTest, ::testing::Values(
+    InputCase{"WM_KEYDOWN", WM_KEYDOWN, true}, InputCase{"WM_SYSKEYDOWN", WM_SYSKEYDOWN, true},
+    InputCase{"WM_LBUTTONDOWN", WM_LBUTTONDOWN, true}, InputCase{"WM_RBUTTONDOWN", WM_RBUTTONDOWN, true},
+    InputCase{"WM_MBUTTONDOWN", WM_MBUTTONDOWN, true}, InputCase{"WM_NCLBUTTONDOWN", WM_NCLBUTTONDOWN, true},
+    InputCase{"WM_NCRBUTTONDOWN", WM_NCRBUTTONDOWN, true}, InputCase{"WM_NCMBUTTONDOWN", WM_NCMBUTTONDOWN, true},
+    InputCase{"WM_LBUTTONUP", WM_LBUTTONUP, false}, InputCase{"WM_MOUSEMOVE", WM_MOUSEMOVE, false},
+    InputCase{"WM_CHAR", WM_CHAR, false}, InputCase{"WM_KEYUP", WM_KEYUP, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SplashTest, SecondShowWhileOpenDoesNothing) {
+    SplashTestAccess::Rearm();
+    CSplashWindow::Show(&Frame());
+    ASSERT_TRUE(CSplashWindow::IsOpen());
+    CSplashWindow::Show(&Frame());  // must not make a second window
+    MSG press{};
+    press.message = WM_LBUTTONDOWN;
+    EXPECT_TRUE(CSplashWindow::FilterAppMessage(&press));
+    EXPECT_FALSE(CSplashWindow::IsOpen());
+    EXPECT_FALSE(CSplashWindow::FilterAppMessage(&press));
+}
+
+}  // namespace
