@@ -60,7 +60,8 @@ private:
     BOOL StartTimerLocked();
     void FreeSlotLocked(int id);
     int LowestFreeSlotLocked() const;
-    void SweepLocked();
+    // The timer when nothing needs it any more, detached for the caller to stop.
+    CVoxSoundTimer* SweepLocked();
 
     int m_nMaxSounds = 0;
     const char* m_pszError = nullptr;

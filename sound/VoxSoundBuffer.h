@@ -37,6 +37,10 @@ public:
     BOOL Unload();
 
     BOOL IsPlaying();
+
+    // Makes a buffer from the 20-byte buffer description of DirectSound before version 7.
+    static HRESULT CreateBuffer(IDirectSound* pDirectSound, DWORD dwFlags, DWORD dwBytes, WAVEFORMATEX* pFormat,
+                                IDirectSoundBuffer** ppBuffer);
     BOOL IsEnded() const { return m_bEnded; }
     BOOL IsLoaded() const { return m_bLoaded; }
     const char* GetErrorString() const { return m_pszError; }
