@@ -123,6 +123,12 @@ void ForEachRow(const CopyPlan& plan, RowCopy copyRow) {
   }
 }
 
+// The 1:1 copy: one memory copy per row.
+void CopyRows(const CopyPlan& plan) {
+  const auto bytes = static_cast<std::size_t>(plan.sourceWidth);
+  ForEachRow(plan, [bytes](std::uint8_t* d, const std::uint8_t* s) { std::memcpy(d, s, bytes); });
+}
+
 }  // namespace
 
 int StretchPixels(const PixelSurface& dest, const PixelSurface& source, PixelRect sourceRect,
@@ -130,8 +136,7 @@ int StretchPixels(const PixelSurface& dest, const PixelSurface& source, PixelRec
   const auto plan = PlanCopy(dest, source, sourceRect, destRect);
   if (!plan) return 0;
   if (plan->IsOneToOne()) {
-    const std::size_t bytes = static_cast<std::size_t>(plan->sourceWidth);
-    ForEachRow(*plan, [bytes](std::uint8_t* d, const std::uint8_t* s) { std::memcpy(d, s, bytes); });
+    CopyRows(*plan);
   } else {
     ScaleRows(*plan, [](std::uint8_t& d, std::uint8_t s) { d = s; });
   }
@@ -151,10 +156,15 @@ int StretchPixelsKeyed(const PixelSurface& dest, const PixelSurface& source, Pix
     ScaleRows(*plan, putUnlessKey);
   } else if (phase == 0 && period == 0) {
     const std::int32_t width = plan->sourceWidth;
-    ForEachRow(*plan, [width, key](std::uint8_t* d, const std::uint8_t* s) {
-      // Branch-free so that the compiler can do many pixels per instruction.
-      for (std::int32_t i = 0; i < width; ++i) d[i] = s[i] == key ? d[i] : s[i];
-    });
+    if (key > 0xFF) {
+      CopyRows(*plan);
+    } else {
+      const auto key8 = static_cast<std::uint8_t>(key);
+      ForEachRow(*plan, [width, key8](std::uint8_t* d, const std::uint8_t* s) {
+        // Branch-free on bytes so that the compiler can do many pixels per instruction.
+        for (std::int32_t i = 0; i < width; ++i) d[i] = s[i] == key8 ? d[i] : s[i];
+      });
+    }
   } else {
     // The stipple count runs on across rows. A period of 0 would divide by zero; it stipples
     // nothing out.
