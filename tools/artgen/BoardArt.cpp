@@ -89,7 +89,7 @@ Paint counterAt(double x, double y, double cx, double cy, double radius, Face fa
     return {c, 1.0};
 }
 
-double counterRadius(int n) { return n * 0.475; }
+double counterRadius(int n) { return n * kCounterRadiusPerCell; }
 
 IndexedImage paintFrontArt() {
     Canvas canvas(kBitmapWidth, kBitmapHeight);

@@ -13,6 +13,8 @@ inline constexpr int kArtWidth = 888, kArtHeight = 832;        // the part the g
 inline constexpr double kCell = 111, kGridLeft = 55, kGridTop = 55;
 inline constexpr int kColumns = 7, kRows = 6;
 inline constexpr double kHoleRadius = 43.5;
+// A counter's disc, centred in its sprite's n x n square, has this radius per pixel of n.
+inline constexpr double kCounterRadiusPerCell = 0.475;
 
 struct Box {
     double x0, y0, x1, y1, radius;
