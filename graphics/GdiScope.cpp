@@ -14,11 +14,17 @@ int SlotOf(HGDIOBJ object) {
 
 }  // namespace
 
-CMemoryDCScope::~CMemoryDCScope() {
-  if (m_hDC == nullptr) return;
-  for (HGDIOBJ original : m_hOriginal)
+CMemoryDCScope::~CMemoryDCScope() { Delete(); }
+
+BOOL CMemoryDCScope::Delete() {
+  if (m_hDC == nullptr) return FALSE;
+  for (HGDIOBJ& original : m_hOriginal) {
     if (original != nullptr) SelectObject(m_hDC, original);
-  DeleteDC(m_hDC);
+    original = nullptr;
+  }
+  const BOOL deleted = DeleteDC(m_hDC);
+  m_hDC = nullptr;
+  return deleted;
 }
 
 HGDIOBJ CMemoryDCScope::Select(HGDIOBJ object) {

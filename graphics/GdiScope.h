@@ -21,6 +21,8 @@ class CMemoryDCScope {
 
   // Selects the object; returns what it displaced (null on failure).
   HGDIOBJ Select(HGDIOBJ object);
+  // Puts the displaced objects back and deletes the context now; returns DeleteDC's result.
+  BOOL Delete();
 
  private:
   HDC m_hDC;
