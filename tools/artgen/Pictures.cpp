@@ -110,29 +110,23 @@ IndexedImage paintHumanPicture() {
         const double body = roundedBoxDistance(x, y, cx - 44, 98, cx + 44, 160, 30);
         return std::max(body, y - 130.0);
     };
-    auto crown = [=](double x, double y) {
-        // A band with three points, above the head.
-        const double band = roundedBoxDistance(x, y, cx - 22, 38, cx + 22, 47, 2);
-        double points = 1e9;
-        for (const double px : {cx - 20, cx, cx + 20}) {
-            const double tip = (px == cx) ? 14.0 : 20.0;
-            // A triangle from the band up to its tip, as the distance to its centre line thickened.
-            const double d = segmentDistance(x, y, px, tip, px, 40) - 2.0 - std::max(0.0, (y - tip)) * 0.28;
-            points = std::min(points, d);
-        }
-        return std::min(band, points);
-    };
+    // A crown of three points on a band, resting on the head.
+    const std::array<double, 14> crownOutline{cx - 24, 48, cx - 26, 22, cx - 12, 36, cx, 16,
+                                              cx + 12, 36, cx + 26, 22, cx + 24, 48};
+    auto crown = [&](double x, double y) { return polygonDistance(x, y, crownOutline); };
     fill(canvas, shoulders, rgb8(24, 40, 92));
     outline(canvas, shoulders, 5);
     fill(canvas, head, rgb8(24, 40, 92));
     outline(canvas, head, 5);
     canvas.paint([&](double x, double y) {
-        const double t = clamp01((y - 12) / 36);
-        return solid(mix(rgb8(255, 240, 150), rgb8(220, 150, 10), t), coverage(crown(x, y), 1.0));
+        const double t = clamp01((y - 14) / 34);
+        return solid(mix(rgb8(255, 240, 150), rgb8(210, 140, 10), t), coverage(crown(x, y), 1.0));
     }, 3);
-    for (const double px : {cx - 20, cx, cx + 20})
-        fill(canvas, [=](double x, double y) { return circleDistance(x, y, px, px == cx ? 13 : 19, 3.5); },
+    outline(canvas, crown, 2.5);
+    for (const double px : {cx - 26, cx, cx + 26})
+        fill(canvas, [=](double x, double y) { return circleDistance(x, y, px, px == cx ? 15 : 21, 3.5); },
              rgb8(255, 250, 200));
+    fill(canvas, [=](double x, double y) { return circleDistance(x, y, cx, 41, 3.2); }, rgb8(200, 30, 40));
     return canvas.quantize(false, 2.0);
 }
 
@@ -161,7 +155,7 @@ IndexedImage paintBanner() {
         const double v = 1.0 - 0.5 * std::hypot((x - w / 2.0) / w, (y - h * 0.4) / h);
         return solid(mix(rgb8(4, 10, 44), rgb8(16, 40, 120), clamp01(v - 0.25 * t)));
     }, 1);
-    const double height = 50, pen = 11;
+    const double height = 42, pen = 9.5;
     const std::string word = "QUADROP";
     const double width = StrokeText::measure(word, height, pen, 1);
     const StrokeText text(word, (w - width) / 2, 36, height, pen, 1);
@@ -187,7 +181,7 @@ IndexedImage paintSplash() {
         return solid(mix(rgb8(2, 6, 26), rgb8(14, 40, 110), clamp01(v)));
     }, 1);
     // The board with a game under way, scaled from the native art.
-    const double scale = 0.36, ox = (w - 888 * scale) / 2, oy = 150;
+    const double scale = 0.36, ox = (w - 888 * scale) / 2, oy = 162;
     static const char* rows[6] = {".......", ".......", "...B...", "..WB...", "..BWW..", ".WBBWB."};
     canvas.paint([&](double x, double y) {
         return solid(rgb8(0, 0, 6), 0.5 * coverage(board::boxDistance(board::kBackStand, (x - ox - 8) / scale,
@@ -204,7 +198,7 @@ IndexedImage paintSplash() {
     }, 3);
     canvas.paint([&](double x, double y) { return frontBoardAt((x - ox) / scale, (y - oy) / scale); }, 3);
     canvas.paint([&](double x, double y) {
-        return counterAt((x - ox) / scale, (y - oy) / scale, board::holeCentreX(5), -30, counterRadius(111),
+        return counterAt((x - ox) / scale, (y - oy) / scale, board::holeCentreX(6), -36, counterRadius(111),
                          Face::White);
     }, 3);
 

@@ -2,6 +2,7 @@
 // lighting every raised surface gets.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/artgen/Color.h"
@@ -26,6 +27,20 @@ inline double segmentDistance(double x, double y, double ax, double ay, double b
     const double len2 = dx * dx + dy * dy;
     const double t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0, 1.0) : 0.0;
     return std::hypot(px - t * dx, py - t * dy);
+}
+
+// Signed distance of a simple polygon given as x, y pairs (inside by the even-odd rule).
+template <size_t N>
+double polygonDistance(double x, double y, const std::array<double, N>& xy) {
+    static_assert(N % 2 == 0 && N >= 6);
+    double best = 1e300;
+    bool inside = false;
+    for (size_t i = 0, j = N - 2; i < N; j = i, i += 2) {
+        const double xi = xy[i], yi = xy[i + 1], xj = xy[j], yj = xy[j + 1];
+        best = std::min(best, segmentDistance(x, y, xi, yi, xj, yj));
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside ? -best : best;
 }
 
 // Coverage of a shape at a sample point given its distance, softened over about one sample.

@@ -46,13 +46,13 @@ Shape arrowHead(double tipX, double baseX, double cy, double half) {
     };
 }
 
+// A sheet with its top right corner folded down.
 void page(const Button& b) {
-    b.fill([](double x, double y) {
-        const double body = roundedBoxDistance(x, y, 7, 3, 25, 27, 0.01);
-        return std::max(body, (x - 18) + (3 - y) + 0.0 > 0 ? (x - 18) - (y - 3) - 0.0 : -1e9);
+    const double diagonal = 0.7071;
+    b.fill([=](double x, double y) {
+        return std::max(roundedBoxDistance(x, y, 7, 3, 25, 27, 0.01), ((x - 18) - (y - 3)) * diagonal);
     }, kWhiteColor, kBlack);
-    // The folded corner.
-    b.fill([](double x, double y) { return std::max({x - 25.0, 3.0 - y + 0.0, (18.0 - x) + (y - 10.0)}); },
+    b.fill([=](double x, double y) { return std::max({18 - x, y - 10, ((x - 18) - (y - 3)) * diagonal}); },
            kSilver, kBlack);
 }
 

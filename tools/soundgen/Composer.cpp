@@ -9,7 +9,7 @@ namespace snd {
 namespace {
 
 constexpr int kSlotsPerBar = 8;  // eighth notes
-constexpr int kOpeningBars = 2, kTuneBars = 8, kInterludeBars = 4, kClosingBars = 2;
+constexpr int kOpeningBars = 4, kTuneBars = 8, kInterludeBars = 4, kClosingBars = 2;
 
 struct Hit {
     int slot, length;  // in eighths, from the phrase's start
@@ -36,8 +36,10 @@ public:
     }
 
     Stereo play() {
-        const Phrase a = phrase(0, true), a2 = vary(a), b = phrase(3, false);
-        const std::vector<const Phrase*> tune{&a, &a2, &b, &a};
+        // The tune is A B A B': A over the progression's first two chords, B over the other two,
+        // B' like B but going home at its end. The opening's length keeps A on its chords.
+        const Phrase a = phrase(0, 0), b = phrase(2, 2), b2 = vary(b, 2);
+        const std::vector<const Phrase*> tune{&a, &b, &a, &b2};
         int bar = 0;
         for (; bar < kOpeningBars; ++bar) accompany(bar, bar == 0 ? 0.0 : 0.5);
         for (int pass = 0; pass < 2; ++pass) {
@@ -95,6 +97,8 @@ private:
     }
 
     std::vector<MelodyNote> bar(int& degree, int barInPhrase, int chordBar, bool closing, bool home) {
+        // The notes on the beats are chord tones; the phrase ends on one, on the tonic when
+        // it is going home and the chord has it.
         std::vector<MelodyNote> notes;
         const std::vector<Hit> hits = rhythm(closing);
         for (size_t i = 0; i < hits.size(); ++i) {
@@ -103,28 +107,28 @@ private:
             degree = std::clamp(degree, 2, 11);
             const bool strong = hits[i].slot == 0 || hits[i].slot == 4;
             if (strong) degree = nearestChordDegree(degree, chordBar);
-            const bool last = closing && i + 1 == hits.size();
-            if (last) degree = home ? (degree > 5 ? 7 : 0) + 0 : nearestChordDegree(degree, chordBar);
-            if (last && home && degree < 4) degree = 7;
+            if (closing && i + 1 == hits.size()) degree = nearestChordDegree(home ? 7 : degree, chordBar);
             notes.push_back({barInPhrase * kSlotsPerBar + hits[i].slot, hits[i].length, degree});
         }
         return notes;
     }
 
-    Phrase phrase(int lift, bool home) {
+    // A two-bar phrase over the chords of bars firstBar and firstBar + 1.
+    Phrase phrase(int lift, int firstBar) {
         int degree = 5 + lift;
-        Phrase p = bar(degree, 0, 0, false, home);
-        const Phrase second = bar(degree, 1, 1, true, home);
+        Phrase p = bar(degree, 0, firstBar, false, false);
+        const Phrase second = bar(degree, 1, firstBar + 1, true, false);
         p.insert(p.end(), second.begin(), second.end());
         return p;
     }
 
-    Phrase vary(const Phrase& original) {
+    // The same first bar, and a new second bar that goes home.
+    Phrase vary(const Phrase& original, int firstBar) {
         Phrase p;
         for (const MelodyNote& n : original)
             if (n.slot < kSlotsPerBar) p.push_back(n);
         int degree = p.empty() ? 5 : p.back().degree;
-        const Phrase second = bar(degree, 1, 1, true, false);
+        const Phrase second = bar(degree, 1, firstBar + 1, true, true);
         p.insert(p.end(), second.begin(), second.end());
         return p;
     }
@@ -144,7 +148,7 @@ private:
             const int barIndex = firstBar + n.slot / kSlotsPerBar;
             const double start = slotTime(barIndex, n.slot % kSlotsPerBar);
             const double velocity = (n.slot % 4 == 0 ? 0.85 : 0.7) * (pass ? 1.0 : 0.95);
-            voice(m_style.melody, {start, slotsSeconds(n.length) * 0.92, degreePitch(n.degree) + 12, velocity, 0.15});
+            voice(m_style.melody, {start, slotsSeconds(n.length) * 0.92, degreePitch(n.degree), velocity, 0.15});
         }
     }
 
@@ -182,8 +186,10 @@ private:
         if (energy > 0) {
             roundBass(m_sound, {t0, slotsSeconds(3), bassPitch(chord[0]), 0.9, 0});
             roundBass(m_sound, {slotTime(barIndex, 4), slotsSeconds(2), bassPitch(chord[chord.size() > 2 ? 2 : 0]), 0.75, 0});
-            const auto& next = chordOf(barIndex + 1);
-            roundBass(m_sound, {slotTime(barIndex, 6), slotsSeconds(2), bassPitch(next[0]) + (next[0] == chord[0] ? 7 : 0) - 12 * (next[0] == chord[0]), 0.6, 0});
+            // Lead into the next bar's root; before the same chord, the fifth below instead.
+            const int nextRoot = chordOf(barIndex + 1)[0];
+            const int lead = nextRoot == chord[0] ? bassPitch(chord[0]) - 5 : bassPitch(nextRoot);
+            roundBass(m_sound, {slotTime(barIndex, 6), slotsSeconds(2), lead, 0.6, 0});
         }
         if (m_style.arpeggios || interlude) {
             static const int order[] = {0, 1, 2, 3, 4, 3, 2, 1};
