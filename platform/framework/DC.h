@@ -1,0 +1,113 @@
+// CDC and the DCs tied to a window's life: CClientDC, CWindowDC and CPaintDC.
+#pragma once
+
+#include "platform/framework/Gdi.h"
+#include "platform/framework/Geometry.h"
+#include "platform/framework/String.h"
+
+class CWnd;
+
+class CDC : public CObject {
+    DECLARE_DYNCREATE(CDC)
+public:
+    CDC() = default;
+    ~CDC() override;
+
+    HDC m_hDC = nullptr;
+    HDC m_hAttribDC = nullptr;
+    operator HDC() const { return GetSafeHdc(); }
+    HDC GetSafeHdc() const;
+
+    static CDC* FromHandle(HDC hDC);
+    BOOL Attach(HDC hDC);
+    HDC Detach();
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+    int SaveDC();
+    BOOL RestoreDC(int nSavedDC);
+
+    CGdiObject* SelectStockObject(int nIndex);
+    CPen* SelectObject(CPen* pPen);
+    CBrush* SelectObject(CBrush* pBrush);
+    CFont* SelectObject(CFont* pFont);
+    CBitmap* SelectObject(CBitmap* pBitmap);
+    CGdiObject* SelectObject(CGdiObject* pObject);
+    HGDIOBJ SelectObject(HGDIOBJ hObject);
+    CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
+    UINT RealizePalette();
+
+    COLORREF SetTextColor(COLORREF crColor);
+    COLORREF GetTextColor() const;
+    COLORREF SetBkColor(COLORREF crColor);
+    COLORREF GetBkColor() const;
+    int SetBkMode(int nBkMode);
+    int SetStretchBltMode(int nStretchMode);
+    int SetMapMode(int nMapMode);
+    CPoint SetViewportOrg(int x, int y);
+    CPoint SetWindowOrg(int x, int y);
+    int GetDeviceCaps(int nIndex) const;
+    int GetClipBox(LPRECT lpRect) const;
+    int IntersectClipRect(int x1, int y1, int x2, int y2);
+    int SelectClipRgn(CRgn* pRgn);
+
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                    int nSrcHeight, DWORD dwRop);
+    BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
+    void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    void FillSolidRect(LPCRECT lpRect, COLORREF clr);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
+    void FrameRect(LPCRECT lpRect, CBrush* pBrush);
+    void Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight);
+    void DrawFocusRect(LPCRECT lpRect);
+    void InvertRect(LPCRECT lpRect);
+    BOOL Rectangle(int x1, int y1, int x2, int y2);
+    BOOL Rectangle(LPCRECT lpRect);
+    BOOL Ellipse(int x1, int y1, int x2, int y2);
+    BOOL Ellipse(LPCRECT lpRect);
+    CPoint MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+    COLORREF GetPixel(int x, int y) const;
+    COLORREF SetPixel(int x, int y, COLORREF crColor);
+    BOOL DrawIcon(int x, int y, HICON hIcon);
+
+    int DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
+    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
+    BOOL TextOut(int x, int y, LPCSTR lpszString, int nCount);
+    BOOL TextOut(int x, int y, const CString& str);
+    CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
+    CSize GetTextExtent(const CString& str) const;
+    BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
+};
+
+class CClientDC : public CDC {
+    DECLARE_DYNAMIC(CClientDC)
+public:
+    explicit CClientDC(CWnd* pWnd);   // throws CResourceException
+    ~CClientDC() override;
+
+protected:
+    HWND m_hWnd;
+};
+
+class CWindowDC : public CDC {
+    DECLARE_DYNAMIC(CWindowDC)
+public:
+    explicit CWindowDC(CWnd* pWnd);   // throws CResourceException
+    ~CWindowDC() override;
+
+protected:
+    HWND m_hWnd;
+};
+
+class CPaintDC : public CDC {
+    DECLARE_DYNAMIC(CPaintDC)
+public:
+    explicit CPaintDC(CWnd* pWnd);   // throws CResourceException
+    ~CPaintDC() override;
+
+    PAINTSTRUCT m_ps;
+
+protected:
+    HWND m_hWnd;
+};
