@@ -111,7 +111,7 @@ TEST(DibCanvas, ColourOperations) {
   EXPECT_FALSE(canvas.CopyColors(source, 256, 0, 1));
 
   EXPECT_FALSE(canvas.SetColor(RGB(1, 2, 3), 256));
-  EXPECT_TRUE(SameColor(ColorOf(source, 255), ColorOf(canvas, 255)));
+  EXPECT_TRUE(SameColor(ColorOf(source, 15), ColorOf(canvas, 255)));
   ASSERT_TRUE(canvas.SetColor(RGB(1, 2, 3), 0));
   EXPECT_TRUE(SameColor(RGBQUAD{3, 2, 1, 0}, ColorOf(canvas, 0)));
 
