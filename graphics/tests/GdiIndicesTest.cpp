@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics/GdiRoutines.h"
+#include "graphics/tests/MessageBoxWatch.h"
 #include "graphics/tests/TestDib.h"
 
 namespace {
@@ -126,39 +127,14 @@ TEST_F(GdiIndices, BlitsOfNullBitmapsDrawNothing) {
   EXPECT_EQ(7, dest.At(7, 3));
 }
 
-// Once the message box that ErrorBox opens is up, reads its text and closes it.
-std::string g_boxText;
-HHOOK g_hook;
-
-BOOL CALLBACK ReadStaticText(HWND child, LPARAM) {
-  char name[16] = {}, text[512] = {};
-  GetClassNameA(child, name, sizeof name);
-  GetWindowTextA(child, text, sizeof text);
-  if (lstrcmpiA(name, "Static") == 0 && std::string(text).size() > g_boxText.size()) g_boxText = text;
-  return TRUE;
-}
-
-void CALLBACK CloseBox(HWND box, UINT, UINT_PTR id, DWORD) {
-  KillTimer(box, id);
-  EnumChildWindows(box, ReadStaticText, 0);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-}
-
-LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) SetTimer(reinterpret_cast<HWND>(wParam), 1, 10, CloseBox);
-  return CallNextHookEx(g_hook, code, wParam, lParam);
-}
-
 TEST(ErrorBox, LongTextIsCutTo127Characters) {
-  g_hook = SetWindowsHookExA(WH_CBT, WatchForBox, nullptr, GetCurrentThreadId());
-  ASSERT_NE(nullptr, g_hook);
+  MessageBoxWatch boxes;
+  ASSERT_TRUE(boxes.Active());
   const std::string longText(300, 'x');
   EXPECT_EQ(0, ErrorBox("%s and %d", longText.c_str(), 42));
-  EXPECT_EQ(std::string(127, 'x'), g_boxText);
-  g_boxText.clear();
+  EXPECT_EQ(std::string(127, 'x'), boxes.TakeText());
   EXPECT_EQ(0, ErrorBox("Move %d of %s", 7, "Black"));
-  EXPECT_EQ("Move 7 of Black", g_boxText);
-  UnhookWindowsHookEx(g_hook);
+  EXPECT_EQ("Move 7 of Black", boxes.TakeText());
 }
 
 }  // namespace
