@@ -5,16 +5,6 @@
 
 namespace {
 
-constexpr unsigned IDS_LEVEL = 523;
-constexpr unsigned IDS_PLAYER_1 = 520;
-constexpr unsigned IDS_PLAYER_2 = 521;
-constexpr unsigned IDS_CANCEL_ILLEGAL = 526;
-constexpr unsigned IDS_MOVE_NUMBER_MODE = 527;
-constexpr unsigned IDS_RED_RULE_FLAGS = 529;
-constexpr unsigned IDS_YELLOW_RULE_FLAGS = 528;
-constexpr unsigned IDS_TENGEN_RULE = 530;
-constexpr unsigned IDS_HUNDRED_STONES_RULE = 531;
-
 // The registry is outside input: a value that the game cannot use (a level the engine has no
 // tables for, a player type that is not stored, an unknown mode) takes its default.
 int InRange(int value, int low, int high, int defaultValue) {
@@ -25,31 +15,31 @@ int InRange(int value, int low, int high, int defaultValue) {
 
 GameSettings ReadGameSettings(const ProfileRead& read) {
     GameSettings s;
-    s.level = InRange(read(IDS_LEVEL, 0), 0, LEVEL_COUNT - 1, 0);
-    s.playerType[0] = InRange(read(IDS_PLAYER_1, PLAYER_HUMAN), PLAYER_HUMAN, PLAYER_COMPUTER,
+    s.level = InRange(read(IDS_REG_LEVEL, 0), 0, LEVEL_COUNT - 1, 0);
+    s.playerType[0] = InRange(read(IDS_REG_PLAYER1, PLAYER_HUMAN), PLAYER_HUMAN, PLAYER_COMPUTER,
                               PLAYER_HUMAN);
-    s.playerType[1] = InRange(read(IDS_PLAYER_2, PLAYER_COMPUTER), PLAYER_HUMAN,
+    s.playerType[1] = InRange(read(IDS_REG_PLAYER2, PLAYER_COMPUTER), PLAYER_HUMAN,
                               PLAYER_COMPUTER, PLAYER_COMPUTER);
-    s.cancelIllegal = read(IDS_CANCEL_ILLEGAL, 1);
+    s.cancelIllegal = read(IDS_REG_CANCEL_ILLEGAL, 1);
     s.moveNumberMode =
-        InRange(read(IDS_MOVE_NUMBER_MODE, MOVENUM_LAST), MOVENUM_NONE, MOVENUM_LAST, MOVENUM_LAST);
-    s.redRuleFlags = static_cast<std::uint16_t>(read(IDS_RED_RULE_FLAGS, 9));
-    s.yellowRuleFlags = static_cast<std::uint16_t>(read(IDS_YELLOW_RULE_FLAGS, 9));
-    s.tengenRule = read(IDS_TENGEN_RULE, 0);
-    s.hundredStonesRule = read(IDS_HUNDRED_STONES_RULE, 0);
+        InRange(read(IDS_REG_MOVE_NUMBERS, MOVENUM_LAST), MOVENUM_NONE, MOVENUM_LAST, MOVENUM_LAST);
+    s.redRuleFlags = static_cast<std::uint16_t>(read(IDS_REG_RED_RULES, 9));
+    s.yellowRuleFlags = static_cast<std::uint16_t>(read(IDS_REG_YELLOW_RULES, 9));
+    s.tengenRule = read(IDS_REG_TENGEN, 0);
+    s.hundredStonesRule = read(IDS_REG_HUNDRED_STONES, 0);
     if (s.playerType[0] == PLAYER_COMPUTER && s.playerType[1] == PLAYER_COMPUTER)
         s.playerType[0] = PLAYER_HUMAN;
     return s;
 }
 
 void WriteGameSettings(const GameSettings& s, const ProfileWrite& write) {
-    write(IDS_LEVEL, s.level);
-    write(IDS_PLAYER_1, s.playerType[0]);
-    write(IDS_PLAYER_2, s.playerType[1]);
-    write(IDS_CANCEL_ILLEGAL, s.cancelIllegal);
-    write(IDS_MOVE_NUMBER_MODE, s.moveNumberMode);
-    write(IDS_RED_RULE_FLAGS, s.redRuleFlags);
-    write(IDS_YELLOW_RULE_FLAGS, s.yellowRuleFlags);
-    write(IDS_TENGEN_RULE, s.tengenRule);
-    write(IDS_HUNDRED_STONES_RULE, s.hundredStonesRule);
+    write(IDS_REG_LEVEL, s.level);
+    write(IDS_REG_PLAYER1, s.playerType[0]);
+    write(IDS_REG_PLAYER2, s.playerType[1]);
+    write(IDS_REG_CANCEL_ILLEGAL, s.cancelIllegal);
+    write(IDS_REG_MOVE_NUMBERS, s.moveNumberMode);
+    write(IDS_REG_RED_RULES, s.redRuleFlags);
+    write(IDS_REG_YELLOW_RULES, s.yellowRuleFlags);
+    write(IDS_REG_TENGEN, s.tengenRule);
+    write(IDS_REG_HUNDRED_STONES, s.hundredStonesRule);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "res/resource.h"
+
 struct GameSettings {
     int level = 0;
     int playerType[2] = {};
@@ -16,9 +18,8 @@ struct GameSettings {
     int hundredStonesRule = 0;
 };
 
-constexpr unsigned IDS_GAME_SETTINGS_SECTION = 522;
-
-// The profile as the settings see it: value names are string-table ids of the section above.
+// The profile as the settings see it: value names are string-table ids, in the section
+// IDS_REG_GAME_SETTINGS.
 using ProfileRead = std::function<int(unsigned nameId, int defaultValue)>;
 using ProfileWrite = std::function<void(unsigned nameId, int value)>;
 

@@ -1,0 +1,56 @@
+// What the game controller needs of the program around it: the shell's status bar, side panel,
+// board view and document, the application's search flags and queued commands, the sound,
+// the network session, message boxes, waits and the registry profile.
+//
+// The program links the one implementation over the real shell (AppGameHost.cpp, library
+// qdp_game_app); the controller's tests link one of their own that records the calls and
+// answers the boxes at once. No other implementation exists.
+#pragma once
+
+#include <windows.h>
+
+class CNSession;
+
+class CGameHost {
+public:
+    virtual ~CGameHost() = default;
+
+    // Status bar pane 0.
+    virtual void SetStatusText(LPCSTR text) = 0;
+    // The board view: its window (null before it exists) and its animation timer.
+    virtual HWND GetBoardWindow() = 0;
+    virtual void StopAnimTimer() = 0;
+    // The side panel's move list and pictures.
+    virtual void ResetMoves() = 0;
+    virtual void AddMove(LPCSTR text, BOOL redraw) = 0;
+    virtual void SelectMove(int position) = 0;
+    virtual void RedrawMoves() = 0;
+    virtual void ShowTurn(int side) = 0;
+    virtual void ShowPlayerType(int type) = 0;
+    // The document.
+    virtual void SetModified(BOOL modified) = 0;
+    virtual void SetPeerReady(BOOL ready) = 0;
+    virtual CNSession* GetSession() = 0;
+    // The application: idle processing once, the search flags and the queued commands.
+    virtual void RunIdle() = 0;
+    virtual void ClearSearching() = 0;
+    // The queued command (a PendingCommand), set back to none.
+    virtual int TakePendingCommand() = 0;
+    virtual void NewDocument() = 0;       // the document's OnNewDocument
+    virtual void CloseMainFrame() = 0;    // the main frame's close handler, asking again
+    virtual void OpenFromApp() = 0;       // the application's own Load
+    virtual void FocusMainWindow() = 0;
+    // The stone sound, once.
+    virtual void PlayStone() = 0;
+    // AfxMessageBox, and a box owned by the board view.
+    virtual int MessageBox(LPCSTR text, UINT type) = 0;
+    virtual int ViewMessageBox(LPCSTR text, LPCSTR caption, UINT type) = 0;
+    // The pauses of the animation, the flash and the remote move.
+    virtual void Wait(DWORD milliseconds) = 0;
+    // The application's registry profile.
+    virtual int GetProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) = 0;
+    virtual void WriteProfileInt(LPCSTR section, LPCSTR entry, int value) = 0;
+};
+
+// The host of this program.
+CGameHost& GameHost();
