@@ -16,6 +16,8 @@ constexpr std::array<Rgb8, 10> kStaticHigh{{{255, 251, 240}, {160, 160, 164}, {1
     {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255},
     {255, 255, 255}}};
 
+constexpr Rgb8 kMoveListBrush{0x19, 0x69, 0x69};
+
 using Stops = std::initializer_list<std::pair<double, Rgb8>>;
 
 Rgb8 along(Stops stops, double t) {
@@ -63,6 +65,9 @@ Palette::Palette() {
                         {1.0, {255, 250, 190}}});
     fill(ramps::kRed, {{0.0, {28, 2, 4}}, {0.5, {130, 16, 20}}, {1.0, {255, 140, 130}}});
     fill(ramps::kSlate, {{0.0, {16, 20, 30}}, {0.5, {90, 104, 126}}, {1.0, {200, 214, 232}}});
+
+    // The move list's brush colour is asked for by value: give it an exact entry.
+    m_colors[search(ramps::kTeal.first, ramps::kTeal.count, kMoveListBrush)] = kMoveListBrush;
 
     // A nearest-colour lookup must land on the intended entry, so no two entries may be equal:
     // nudge an artwork colour that repeats one before it.

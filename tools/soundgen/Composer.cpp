@@ -76,10 +76,12 @@ private:
         const auto& chord = chordOf(bar);
         return std::find(chord.begin(), chord.end(), pc) != chord.end();
     }
-    int nearestChordDegree(int degree, int bar) const {
+    // The chord tone nearest to a degree, looking first the way the tune is moving.
+    int nearestChordDegree(int degree, int bar, int direction = -1) const {
+        const int first = direction < 0 ? -1 : 1;
         for (int d = 0; d < 4; ++d) {
-            if (inChord(degree - d, bar)) return degree - d;
-            if (inChord(degree + d, bar)) return degree + d;
+            if (inChord(degree + first * d, bar)) return degree + first * d;
+            if (inChord(degree - first * d, bar)) return degree - first * d;
         }
         return degree;
     }
@@ -97,17 +99,20 @@ private:
     }
 
     std::vector<MelodyNote> bar(int& degree, int barInPhrase, int chordBar, bool closing, bool home) {
-        // The notes on the beats are chord tones; the phrase ends on one, on the tonic when
-        // it is going home and the chord has it.
+        // Mostly steps, now and then a leap; the notes on the beats are chord tones; no note
+        // repeats the one before; the phrase ends on a chord tone, on the tonic when it is
+        // going home and the chord has it.
+        static const int kSteps[] = {-2, -1, -1, 1, 1, 2, -1, 1, 3, -3};
+        constexpr int kLowest = 3, kHighest = 12;
         std::vector<MelodyNote> notes;
         const std::vector<Hit> hits = rhythm(closing);
         for (size_t i = 0; i < hits.size(); ++i) {
-            static const int steps[] = {-2, -1, -1, 0, 1, 1, 2, -1, 1};
-            degree += steps[m_choose.below(9)];
-            degree = std::clamp(degree, 2, 11);
-            const bool strong = hits[i].slot == 0 || hits[i].slot == 4;
-            if (strong) degree = nearestChordDegree(degree, chordBar);
-            if (closing && i + 1 == hits.size()) degree = nearestChordDegree(home ? 7 : degree, chordBar);
+            const int step = kSteps[m_choose.below(10)];
+            int next = std::clamp(degree + step, kLowest, kHighest);
+            if (hits[i].slot == 0 || hits[i].slot == 4) next = nearestChordDegree(next, chordBar, step);
+            if (next == degree) next = nearestChordDegree(next + (next >= kHighest - 1 ? -2 : 2), chordBar, step);
+            if (closing && i + 1 == hits.size()) next = nearestChordDegree(home ? 7 : next, chordBar, step);
+            degree = next;
             notes.push_back({barInPhrase * kSlotsPerBar + hits[i].slot, hits[i].length, degree});
         }
         return notes;
@@ -115,7 +120,7 @@ private:
 
     // A two-bar phrase over the chords of bars firstBar and firstBar + 1.
     Phrase phrase(int lift, int firstBar) {
-        int degree = 5 + lift;
+        int degree = 7 + lift;
         Phrase p = bar(degree, 0, firstBar, false, false);
         const Phrase second = bar(degree, 1, firstBar + 1, true, false);
         p.insert(p.end(), second.begin(), second.end());

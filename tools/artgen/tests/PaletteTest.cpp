@@ -2,6 +2,7 @@
 // and rendered colours never landing on the transparent index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tools/artgen/Palette.h"
@@ -17,6 +18,11 @@ TEST(ArtPalette, KeepsTheSystemColoursAtBothEnds) {
     EXPECT_EQ(c[246], (Rgb8{255, 251, 240}));
     EXPECT_EQ(c[250], (Rgb8{0, 255, 0}));
     EXPECT_EQ(c[255], (Rgb8{255, 255, 255}));
+}
+
+TEST(ArtPalette, HoldsTheMoveListsBrushColourExactly) {
+    const auto& c = sharedPalette().colors();
+    EXPECT_NE(std::find(c.begin(), c.end(), Rgb8{0x19, 0x69, 0x69}), c.end());
 }
 
 TEST(ArtPalette, HasNoTwoEqualColours) {
