@@ -181,8 +181,9 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 void CFrameWnd::UpdateFrameTitleForDocument(LPCSTR lpszDocName)
 {
     CString text;
-    if (lpszDocName && *lpszDocName) text = CString(lpszDocName) + " - " + m_strTitle;
-    else text = m_strTitle;
+    if (!lpszDocName || !*lpszDocName) text = m_strTitle;
+    else if (m_strTitle.IsEmpty()) text = lpszDocName;
+    else text = CString(lpszDocName) + " - " + m_strTitle;
     CString current;
     GetWindowText(current);
     if (current != text) SetWindowText(text);

@@ -1,0 +1,67 @@
+// Wizard property sheets over the common property sheet. A page that refuses activation
+// (OnSetActive FALSE) keeps the user on the page they came from; the first page refusing
+// leaves the sheet on it with no wizard button, so the user can only cancel.
+#pragma once
+
+#include "platform/framework/Dialogs.h"
+#include <vector>
+
+class CPropertySheet;
+
+class CPropertyPage : public CDialog {
+    DECLARE_DYNAMIC(CPropertyPage)
+public:
+    explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
+    explicit CPropertyPage(LPCSTR lpszTemplateName, UINT nIDCaption = 0);
+
+    // TRUE accepts the activation.
+    virtual BOOL OnSetActive();
+    // 0 goes on to the next (previous) page, -1 stays, a page's template id goes there.
+    virtual LRESULT OnWizardNext();
+    virtual LRESULT OnWizardBack();
+    // TRUE lets the sheet close with ID_WIZFINISH.
+    virtual BOOL OnWizardFinish();
+
+    PROPSHEETPAGEA m_psp{};
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    friend class CPropertySheet;
+    LRESULT OnSetActiveNotify();
+    UINT TemplateId() const;
+
+    CPropertySheet* m_pSheet = nullptr;
+    CString m_strCaption;
+};
+
+class CPropertySheet : public CWnd {
+    DECLARE_DYNAMIC(CPropertySheet)
+public:
+    explicit CPropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    explicit CPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    ~CPropertySheet() override;
+
+    void AddPage(CPropertyPage* pPage);
+    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    CPropertyPage* GetPage(int nPage) const { return m_pages[static_cast<size_t>(nPage)]; }
+    CPropertyPage* GetActivePage() const { return m_pActivePage; }
+    void SetWizardMode() { m_bWizard = true; }
+    // Posted to the sheet: PSWIZB_BACK, PSWIZB_NEXT, PSWIZB_FINISH.
+    void SetWizardButtons(DWORD dwFlags);
+    // ID_WIZFINISH (wizard) or IDOK when finished, IDCANCEL when cancelled, -1 on failure.
+    virtual int DoModal();
+
+    PROPSHEETHEADERA m_psh{};
+
+private:
+    friend class CPropertyPage;
+
+    std::vector<CPropertyPage*> m_pages;   // not owned
+    CPropertyPage* m_pActivePage = nullptr;
+    CWnd* m_pParentWnd;
+    CString m_strCaption;
+    UINT m_nStartPage;
+    bool m_bWizard = false;
+};

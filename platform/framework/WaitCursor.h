@@ -1,0 +1,18 @@
+// Shows the hourglass for the lifetime of the object and puts the previous pointer back.
+#pragma once
+
+#include "platform/framework/Core.h"
+
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+    // Shows the hourglass again, for instance after a message box replaced it.
+    void Restore();
+
+private:
+    HCURSOR m_hcurPrevious;
+};
