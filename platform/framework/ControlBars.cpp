@@ -14,6 +14,8 @@ CPoint PointFromLParam(LPARAM lParam)
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
+CControlBar::CControlBar() = default;
+
 CControlBar::~CControlBar()
 {
     CUiDocking::Forget(this);

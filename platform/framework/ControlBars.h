@@ -70,7 +70,7 @@ public:
     CFrameWnd* m_pDockSite = nullptr;
 
 protected:
-    CControlBar() = default;
+    CControlBar();
     // Creates the bar's window as a child of the frame, of the given window class.
     BOOL CreateBar(LPCSTR lpszClass, DWORD dwWindowStyle, DWORD dwBarStyle, CWnd* pParentWnd, UINT nID);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

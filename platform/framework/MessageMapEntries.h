@@ -112,13 +112,9 @@ LRESULT Call_Wnd(CCmdTarget* t, const AFX_MSGCALL& c)
     (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)));
     return 0;
 }
+// BOOL/int OnX(CWnd*, UINT nHitTest, UINT message): WM_SETCURSOR, WM_MOUSEACTIVATE
 template <auto pmf>
-LRESULT Call_SetCursor(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
-}
-template <auto pmf>
-LRESULT Call_MouseActivate(CCmdTarget* t, const AFX_MSGCALL& c)
+LRESULT Call_HitTest(CCmdTarget* t, const AFX_MSGCALL& c)
 {
     return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
 }
@@ -246,8 +242,8 @@ LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c)
 #define ON_WM_KEYUP() AFX_WM_ENTRY(WM_KEYUP, Call_Key, OnKeyUp)
 #define ON_WM_CHAR() AFX_WM_ENTRY(WM_CHAR, Call_Key, OnChar)
 #define ON_WM_SYSKEYDOWN() AFX_WM_ENTRY(WM_SYSKEYDOWN, Call_Key, OnSysKeyDown)
-#define ON_WM_SETCURSOR() AFX_WM_ENTRY(WM_SETCURSOR, Call_SetCursor, OnSetCursor)
-#define ON_WM_MOUSEACTIVATE() AFX_WM_ENTRY(WM_MOUSEACTIVATE, Call_MouseActivate, OnMouseActivate)
+#define ON_WM_SETCURSOR() AFX_WM_ENTRY(WM_SETCURSOR, Call_HitTest, OnSetCursor)
+#define ON_WM_MOUSEACTIVATE() AFX_WM_ENTRY(WM_MOUSEACTIVATE, Call_HitTest, OnMouseActivate)
 #define ON_WM_SETFOCUS() AFX_WM_ENTRY(WM_SETFOCUS, Call_Wnd, OnSetFocus)
 #define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, Call_Wnd, OnKillFocus)
 #define ON_WM_QUERYNEWPALETTE() AFX_WM_ENTRY(WM_QUERYNEWPALETTE, Call_i, OnQueryNewPalette)
