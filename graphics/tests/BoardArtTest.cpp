@@ -173,4 +173,22 @@ TEST_F(BoardArtTest, FrontColumnNearTheTop) {
   EXPECT_GE(none.left, none.right);
 }
 
+TEST_F(BoardArtTest, BlitFrontCellCopiesTheCellSquareUnkeyed) {
+  art_.SetLayout(48);
+  CDibCanvas target;
+  PrepareCanvas(target, native_front_, 100, 100, kFill);
+  {
+    const CScreenDC screen;
+    CMemoryDCScope dc(screen.Handle());
+    dc.Select(target.GetSafeHandle());
+    ASSERT_TRUE(art_.BlitFrontCell(dc.Handle(), 2, 1, 5, 7));
+  }
+  int wrong = 0;
+  for (int j = 0; j < 63; ++j)
+    for (int i = 0; i < 63; ++i) wrong += PixelAt(target, 5 + i, 7 + j) != PixelAt(art_.GetFront(), 31 + 126 + i, 31 + 63 + j);
+  EXPECT_EQ(0, wrong);
+  EXPECT_EQ(kFill, PixelAt(target, 4, 7));
+  EXPECT_EQ(kFill, PixelAt(target, 5, 70));
+}
+
 }  // namespace

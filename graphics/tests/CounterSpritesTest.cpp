@@ -102,6 +102,21 @@ TEST_F(CounterSpritesTest, EnlargedCounterGrowsFromTheLargestSprite) {
   EXPECT_EQ(0, FaceMismatches(sprites_.GetSprite(48), 63, 1, 50, 60));
 }
 
+TEST_F(CounterSpritesTest, StippledFaceWritesEveryOtherPixel) {
+  sprites_.SetLayout(48);  // an odd width: a checkerboard
+  ASSERT_EQ(1, sprites_.DrawFace(canvas_, 10, 10, 0, 0, 2));
+  const CDibBitmap& sprite = sprites_.GetSprite(48);
+  int wrong = 0;
+  for (int j = 0; j < 63; ++j)
+    for (int i = 0; i < 63; ++i) {
+      const BYTE s = PixelAt(sprite, i, j);
+      // Counted from the bottom row, left to right: the count of (i, j) is (62 - j) * 63 + i.
+      const bool due = ((62 - j) * 63 + i) % 2 == 0;
+      wrong += PixelAt(canvas_, 10 + i, 10 + j) != (due && s != 0 ? s : kFill);
+    }
+  EXPECT_EQ(0, wrong);
+}
+
 // Pixels of the canvas that are neither the fill nor the given index.
 int OtherColours(const CDibCanvas& canvas, BYTE fill, BYTE ink, int* inked) {
   int other = 0;
