@@ -4,17 +4,28 @@
 
 #include "tools/artgen/BoardShape.h"
 #include "tools/artgen/Shapes.h"
+#include "tools/artgen/StrokeFont.h"
 
 namespace art {
 namespace {
 
 using namespace board;
 
-// The raised plate of the front panel: bevelled at its outer edge and down into every hole.
+// The game's name, moulded into the strip below the holes.
+const StrokeText& moulding() {
+    static const double height = 26, pen = 5.5, spacing = 4;
+    static const StrokeText text("QUADROP", (kArtWidth - StrokeText::measure("QUADROP", height, pen, spacing)) / 2,
+                                 kFrontPanel.y1 - 36, height, pen, spacing);
+    return text;
+}
+
+// The raised plate of the front panel: bevelled at its outer edge and down into every hole,
+// with the lettering standing a little proud of it.
 double frontHeight(double x, double y) {
     const double edge = bevel(-boxDistance(kFrontPanel, x, y), 20);
     const double rim = bevel(holeDistance(x, y), 13);
-    return 16 * std::min(edge, rim);
+    const double letters = y > kFrontPanel.y1 - 44 ? 2.5 * bevel(-moulding().distance(x, y), 1.5) : 0.0;
+    return 16 * std::min(edge, rim) + letters;
 }
 
 double backHeight(double x, double y) {
