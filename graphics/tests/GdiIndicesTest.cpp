@@ -127,6 +127,39 @@ TEST_F(GdiIndices, BlitsOfNullBitmapsDrawNothing) {
   EXPECT_EQ(7, dest.At(7, 3));
 }
 
+TEST_F(GdiIndices, StretchesAndLinesDrawIntoTheRectangle) {
+  TestDib dest(40, 10);
+  CMemoryDCScope to(screen_);
+  to.Select(dest.Handle());
+  SetStretchBltMode(to.Handle(), COLORONCOLOR);
+  const RECT into{4, 2, 36, 8};
+  ASSERT_TRUE(StretchBitmapToRect(to.Handle(), &into, source_.Handle(), SRCCOPY));
+  GdiFlush();
+  // 256 columns onto 32: pixel x of the rectangle covers source columns 8x to 8x + 7.
+  int off = 0;
+  for (int x = 0; x < 32; ++x) off += dest.At(4 + x, 5) < 8 * x || dest.At(4 + x, 5) > 8 * x + 7;
+  EXPECT_EQ(0, off);
+  EXPECT_EQ(0, dest.At(3, 5));
+  EXPECT_EQ(0, dest.At(36, 5));
+  EXPECT_EQ(0, dest.At(10, 1));
+
+  const RGBQUAD c = TestColor(77);
+  ASSERT_TRUE(DrawLine(to.Handle(), 0, 0, 40, 0, RGB(c.rgbRed, c.rgbGreen, c.rgbBlue), 1));
+  GdiFlush();
+  for (int x = 0; x < 40; x += 13) EXPECT_EQ(77, dest.At(x, 0)) << x;
+}
+
+TEST_F(SourceInContext, HalftoneStretchMakesABitmapOfTheSize) {
+  const RECT whole{0, 0, kWidth, kHeight};
+  GdiObjectPtr<HBITMAP> scaled(StretchToNewBitmapHalftone(dc_.Handle(), &whole, 64, 4));
+  ASSERT_TRUE(scaled);
+  BITMAP info{};
+  GetObject(scaled.get(), sizeof info, &info);
+  EXPECT_EQ(64, info.bmWidth);
+  EXPECT_EQ(4, info.bmHeight);
+  EXPECT_EQ(HALFTONE, GetStretchBltMode(dc_.Handle()));
+}
+
 TEST(ErrorBox, LongTextIsCutTo127Characters) {
   MessageBoxWatch boxes;
   ASSERT_TRUE(boxes.Active());
