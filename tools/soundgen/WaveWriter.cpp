@@ -14,11 +14,15 @@ void put32(std::string& s, std::uint32_t v) { put16(s, v & 0xFFFF), put16(s, v >
 
 }  // namespace
 
-void writeWave(const std::string& path, const Stereo& sound, double peak) {
+void writeWave(const std::string& path, const Stereo& sound, double peak, double level) {
     float loudest = 1e-9f;
-    for (size_t i = 0; i < sound.frames(); ++i)
+    double energy = 1e-18;
+    for (size_t i = 0; i < sound.frames(); ++i) {
         loudest = std::max({loudest, std::abs(sound.left[i]), std::abs(sound.right[i])});
-    const double gain = peak / loudest;
+        energy += double(sound.left[i]) * sound.left[i] + double(sound.right[i]) * sound.right[i];
+    }
+    const double average = std::sqrt(energy / (2.0 * std::max<size_t>(sound.frames(), 1)));
+    const double gain = std::min(peak / loudest, level / average);
     const std::uint32_t dataSize = static_cast<std::uint32_t>(sound.frames() * 4);
     std::string s;
     s.reserve(44 + dataSize);

@@ -13,7 +13,9 @@ struct Stereo {
     size_t frames() const { return left.size(); }
 };
 
-// Scales the sound so its loudest sample sits at the given peak (of full scale), then writes it.
-void writeWave(const std::string& path, const Stereo& sound, double peak);
+// Scales the sound so its loudest sample sits at the given peak (of full scale), or lower when
+// that makes it louder on average than the given level (a root mean square, of full scale), so
+// that pieces of music sound equally loud; then writes it.
+void writeWave(const std::string& path, const Stereo& sound, double peak, double level = 1.0);
 
 }  // namespace snd

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         snd::writeWave(dir + "stone.wav", snd::counterKnock(), 0.7);
         int number = 1;
         for (const snd::Style& style : kTracks)
-            snd::writeWave(dir + "BGM" + std::to_string(number++) + ".wav", snd::compose(style), 0.8);
+            snd::writeWave(dir + "BGM" + std::to_string(number++) + ".wav", snd::compose(style), 0.8, 0.1);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qdp_soundgen: %s\n", e.what());
         return 1;
