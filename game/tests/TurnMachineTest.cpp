@@ -106,6 +106,17 @@ TEST_F(TurnMachine, TheMoveLimitMessageHasNoWords) {
     EXPECT_EQ(host.boxes, std::vector<std::string>{"Game Over.  "});
 }
 
+// What New Game or closing does while the search pumps messages: queue itself and ask the
+// search to stop, at the search's first yield.
+template <int command>
+int QueueOnFirstYield(SearchScript& s) {
+    if (s.yields == 1) {
+        static_cast<CFakeGameHost&>(GameHost()).pendingCommand = command;
+        s.moveNow = 1;
+    }
+    return s.moveNow;
+}
+
 // Human (side 0) against the computer at level 2, whose search yields from its third ply on.
 class QueuedCommand : public GameFixture {
 protected:
@@ -120,14 +131,7 @@ protected:
 
 TEST_F(QueuedCommand, NewGameDuringTheSearchDropsItsMoveAndStartsTheNewGame) {
     StartSearchingGame();
-    Search().yield = [](SearchScript& s) {
-        if (s.yields == 1) {
-            // What the New Game command does while the search pumps messages.
-            static_cast<CFakeGameHost&>(GameHost()).pendingCommand = PENDING_NEWGAME;
-            s.moveNow = 1;
-        }
-        return s.moveNow;
-    };
+    Search().yield = QueueOnFirstYield<PENDING_NEWGAME>;
     Tick();
     EXPECT_EQ(Search().yields, 1);
     EXPECT_EQ(host.newDocuments, 1);
@@ -142,13 +146,7 @@ TEST_F(QueuedCommand, NewGameDuringTheSearchDropsItsMoveAndStartsTheNewGame) {
 
 TEST_F(QueuedCommand, DecliningToQuitDuringTheSearchSearchesAgainFromTheStart) {
     StartSearchingGame();
-    Search().yield = [](SearchScript& s) {
-        if (s.yields == 1) {
-            static_cast<CFakeGameHost&>(GameHost()).pendingCommand = PENDING_CLOSE;
-            s.moveNow = 1;
-        }
-        return s.moveNow;
-    };
+    Search().yield = QueueOnFirstYield<PENDING_CLOSE>;
     int closes = 0;
     host.onClose = [&] {
         ++closes;

@@ -1,0 +1,98 @@
+// The game controller's host in the program: everything goes through the application object
+// to the document, the main frame, the board view and the side panel, each of which may not
+// exist yet (start-up) or any more (shut-down).
+#include "game/GameHost.h"
+
+#include "app/MainFrame.h"
+#include "app/QdpApp.h"
+#include "app/QdpDoc.h"
+#include "app/QdpStatsView.h"
+#include "app/QdpView.h"
+#include "net/NSession.h"
+
+namespace {
+
+class CAppGameHost final : public CGameHost {
+public:
+    void SetStatusText(LPCSTR text) override {
+        if (CMainFrame* frame = QdpMainFrame()) frame->SetStatusText(text, 0, TRUE);
+    }
+    HWND GetBoardWindow() override {
+        CQdpView* view = QdpApp()->GetView();
+        return view ? view->GetSafeHwnd() : nullptr;
+    }
+    void StopAnimTimer() override {
+        if (CQdpView* view = QdpApp()->GetView()) view->StopAnimTimer();
+    }
+    void ResetMoves() override {
+        if (CQdpStatsView* panel = QdpApp()->GetStatsView()) panel->ResetMoves();
+    }
+    void AddMove(LPCSTR text, BOOL redraw) override {
+        if (CQdpStatsView* panel = QdpApp()->GetStatsView()) panel->AddMoveEx(text, redraw);
+    }
+    void SelectMove(int position) override {
+        if (CQdpStatsView* panel = QdpApp()->GetStatsView()) panel->SelectMove(position);
+    }
+    void RedrawMoves() override {
+        if (CQdpStatsView* panel = QdpApp()->GetStatsView()) panel->RedrawMoves();
+    }
+    void ShowTurn(int side) override {
+        if (CQdpStatsView* panel = QdpApp()->GetStatsView()) panel->ShowTurn(side);
+    }
+    void ShowPlayerType(int type) override {
+        if (CQdpStatsView* panel = QdpApp()->GetStatsView()) panel->ShowPlayerType(type);
+    }
+    void SetModified(BOOL modified) override {
+        if (CQdpDoc* doc = QdpApp()->GetDocument()) doc->SetModifiedFlag(modified);
+    }
+    void SetPeerReady(BOOL ready) override {
+        if (CQdpDoc* doc = QdpApp()->GetDocument()) doc->m_bPeerReady = ready ? 1 : 0;
+    }
+    CNSession* GetSession() override {
+        CQdpDoc* doc = QdpApp()->GetDocument();
+        return doc ? doc->m_pSession : nullptr;
+    }
+    void RunIdle() override { QdpApp()->OnIdle(-1); }
+    void ClearSearching() override { QdpApp()->m_bSearching = FALSE; }
+    int TakePendingCommand() override {
+        CQdpApp* app = QdpApp();
+        const int command = app->m_nPendingCmd;
+        app->m_nPendingCmd = PENDING_NONE;
+        return command;
+    }
+    void NewDocument() override {
+        if (CQdpDoc* doc = QdpApp()->GetDocument()) doc->OnNewDocument();
+    }
+    void CloseMainFrame() override {
+        if (CMainFrame* frame = QdpMainFrame()) frame->OnClose();
+    }
+    void OpenFromApp() override {
+        // Through the application's own command map, not the frame's Load.
+        QdpApp()->OnCmdMsg(ID_FILE_OPEN, CN_COMMAND, nullptr, nullptr);
+    }
+    void FocusMainWindow() override {
+        if (CWnd* main = AfxGetMainWnd()) ::SetFocus(main->GetSafeHwnd());
+    }
+    void PlayStone() override {
+        if (CQdpDoc* doc = QdpApp()->GetDocument()) doc->m_soundManager.PlayStone();
+    }
+    int MessageBox(LPCSTR text, UINT type) override { return AfxMessageBox(text, type); }
+    int ViewMessageBox(LPCSTR text, LPCSTR caption, UINT type) override {
+        if (CQdpView* view = QdpApp()->GetView()) return view->MessageBox(text, caption, type);
+        return AfxMessageBox(text, type);
+    }
+    void Wait(DWORD milliseconds) override { ::Sleep(milliseconds); }
+    int GetProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) override {
+        return AfxGetApp()->GetProfileInt(section, entry, defaultValue);
+    }
+    void WriteProfileInt(LPCSTR section, LPCSTR entry, int value) override {
+        AfxGetApp()->WriteProfileInt(section, entry, value);
+    }
+};
+
+}  // namespace
+
+CGameHost& GameHost() {
+    static CAppGameHost host;
+    return host;
+}
