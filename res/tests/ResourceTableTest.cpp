@@ -186,15 +186,15 @@ TEST(ArtResources, AcceleratorsGiveTheKeysOfTheCommands) {
 }
 
 TEST(ArtResources, ToolbarListsTheButtonsInOrder) {
+    // The resource compiler's layout: 32-bit button width, height and count, then the commands.
     HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(IDR_MAINFRAME), MAKEINTRESOURCEA(241));
     ASSERT_NE(found, nullptr);
-    const WORD* data = static_cast<const WORD*>(LockResource(LoadResource(nullptr, found)));
-    EXPECT_EQ(data[0], 1);   // version
-    EXPECT_EQ(data[1], 32);  // button image width
-    EXPECT_EQ(data[2], 30);  // and height
-    const std::vector<WORD> expected{57600, 57601, 57603, 0, 32774, 32772, 32773, 32775, 0, 32779};
-    ASSERT_EQ(data[3], expected.size());
-    EXPECT_EQ(std::vector<WORD>(data + 4, data + 4 + expected.size()), expected);
+    const DWORD* data = static_cast<const DWORD*>(LockResource(LoadResource(nullptr, found)));
+    EXPECT_EQ(data[0], 32u);
+    EXPECT_EQ(data[1], 30u);
+    const std::vector<DWORD> expected{57600, 57601, 57603, 0, 32774, 32772, 32773, 32775, 0, 32779};
+    ASSERT_EQ(data[2], expected.size());
+    EXPECT_EQ(std::vector<DWORD>(data + 3, data + 3 + expected.size()), expected);
 }
 
 TEST(ArtResources, VersionBlockGivesTheProgramsVersionAndNames) {
