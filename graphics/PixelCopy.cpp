@@ -123,10 +123,10 @@ void ForEachRow(const CopyPlan& plan, RowCopy copyRow) {
   }
 }
 
-// The 1:1 copy: one memory copy per row.
+// The 1:1 copy: one memory copy per row (memmove: a bitmap may be copied onto itself).
 void CopyRows(const CopyPlan& plan) {
   const auto bytes = static_cast<std::size_t>(plan.sourceWidth);
-  ForEachRow(plan, [bytes](std::uint8_t* d, const std::uint8_t* s) { std::memcpy(d, s, bytes); });
+  ForEachRow(plan, [bytes](std::uint8_t* d, const std::uint8_t* s) { std::memmove(d, s, bytes); });
 }
 
 }  // namespace
