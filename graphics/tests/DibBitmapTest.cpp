@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "graphics/DibCanvas.h"
 #include "graphics/PixelCopy.h"
@@ -174,6 +175,49 @@ TEST(DibBitmap, MissingResourceRaisesAndLeavesTheObjectEmpty) {
   CDibCanvas canvas;
   const RECT r{0, 0, 1, 1};
   EXPECT_EQ(0, canvas.StretchCopy(sprite, &r, &r));
+}
+
+// A packed 3 x 2 picture: header, 256 colours, two rows of 4 bytes, bottom row first.
+std::vector<BYTE> PackedDib(LONG width, LONG height, WORD bitCount) {
+  std::vector<BYTE> packed(1064 + 8, 0);
+  BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), width, height, 1, bitCount, BI_RGB, 0, 0, 0, 0, 0};
+  std::memcpy(packed.data(), &header, sizeof header);
+  packed[40 + 4 * 5 + 2] = 200;  // colour 5 is red
+  const BYTE rows[8] = {1, 2, 3, 0, 4, 5, 6, 0};
+  std::memcpy(packed.data() + 1064, rows, sizeof rows);
+  return packed;
+}
+
+TEST(DibBitmap, PackedDibGivesPixelsAndColours) {
+  CDibBitmap bitmap;
+  const auto packed = PackedDib(3, 2, 8);
+  ASSERT_TRUE(bitmap.CreateFromPackedDib(packed.data()));
+  EXPECT_EQ(3, bitmap.GetWidth());
+  EXPECT_EQ(2, bitmap.GetHeight());
+  EXPECT_EQ(0, std::memcmp(packed.data() + 1064, SectionBits(bitmap), 8));
+  EXPECT_EQ(200, ColorOf(bitmap, 5).rgbRed);
+}
+
+TEST(DibBitmap, PackedDibOfAnotherShapeIsRefused) {
+  struct Case {
+    const char* name;
+    LONG width, height;
+    WORD bitCount;
+  };
+  for (const Case c : {Case{"24 bits", 3, 2, 24}, Case{"top-down rows", 3, -2, 8}, Case{"no width", 0, 2, 8}}) {
+    SCOPED_TRACE(c.name);
+    CDibBitmap bitmap;
+    const auto packed = PackedDib(c.width, c.height, c.bitCount);
+    bool raised = false;
+    try {
+      bitmap.CreateFromPackedDib(packed.data());
+    } catch (CResourceException* e) {
+      raised = true;
+      e->Delete();
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(nullptr, bitmap.GetSafeHandle());
+  }
 }
 
 TEST(DibBitmap, PaletteFromTheColourTable) {
