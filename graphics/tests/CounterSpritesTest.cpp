@@ -148,6 +148,11 @@ TEST_F(CounterSpritesTest, MoveNumbersInTheFacesColour) {
     EXPECT_LE(area.right, 103);
     EXPECT_GE(area.top, 40);
     EXPECT_LE(area.bottom, 103);
+    // A font 31 high and 12 wide: digits of about two thirds of that, side by side.
+    EXPECT_GE(area.bottom - area.top, 16);
+    EXPECT_LE(area.bottom - area.top, 31);
+    EXPECT_GE(area.right - area.left, 12);
+    EXPECT_LE(area.right - area.left, 30);
   }
 }
 
