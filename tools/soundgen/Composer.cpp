@@ -153,7 +153,10 @@ private:
             const int barIndex = firstBar + n.slot / kSlotsPerBar;
             const double start = slotTime(barIndex, n.slot % kSlotsPerBar);
             const double velocity = (n.slot % 4 == 0 ? 0.85 : 0.7) * (pass ? 1.0 : 0.95);
-            voice(m_style.melody, {start, slotsSeconds(n.length) * 0.92, degreePitch(n.degree), velocity, 0.15});
+            const double length = slotsSeconds(n.length) * 0.92;
+            voice(m_style.melody, {start, length, degreePitch(n.degree), velocity, 0.15});
+            // The second time round, the tune is doubled an octave lower.
+            if (pass > 0) voice(m_style.arpeggio, {start, length, degreePitch(n.degree) - 12, velocity * 0.45, -0.25});
         }
     }
 
