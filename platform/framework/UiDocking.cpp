@@ -48,6 +48,9 @@ void CUiDocking::Dock(CControlBar& bar, DWORD dwSide)
             bar.m_pFloatWnd->ShowWindow(SW_HIDE);
     }
     bar.m_dwStyle = (bar.m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_FLOATING)) | dwSide | BorderFacing(dwSide);
+    // The frame lays its bars out in z-order, outermost first: the bar docked last goes
+    // innermost, so a toolbar docked at the bottom sits above the status bar.
+    ::SetWindowPos(bar.m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     pFrame->RecalcLayout();
     bar.Invalidate();
 }

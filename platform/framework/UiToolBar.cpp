@@ -9,13 +9,13 @@ namespace {
 
 const LPCSTR kToolBarResourceType = MAKEINTRESOURCEA(241);
 
-// The layout of a TOOLBAR resource.
+// The layout of a TOOLBAR resource as the resource compiler (windres) writes it: 32-bit
+// button width, height and item count, then one 32-bit command id per item, 0 for a separator.
 struct ToolBarData {
-    WORD wVersion;
-    WORD wWidth;
-    WORD wHeight;
-    WORD wItemCount;
-    // WORD aItems[wItemCount], 0 for a separator
+    DWORD dwWidth;
+    DWORD dwHeight;
+    DWORD dwItemCount;
+    // DWORD aItems[dwItemCount]
 };
 
 class CToolCmdUI : public CCmdUI {
@@ -82,10 +82,11 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     const HRSRC hRsrc = ::FindResourceA(hInst, lpszName, kToolBarResourceType);
     const HGLOBAL hGlobal = hRsrc ? ::LoadResource(hInst, hRsrc) : nullptr;
     const auto* pData = hGlobal ? static_cast<const ToolBarData*>(::LockResource(hGlobal)) : nullptr;
-    if (!pData || ::SizeofResource(hInst, hRsrc) < sizeof(ToolBarData) || pData->wVersion != 1 ||
-        ::SizeofResource(hInst, hRsrc) < sizeof(ToolBarData) + pData->wItemCount * sizeof(WORD))
+    const DWORD cbData = hRsrc ? ::SizeofResource(hInst, hRsrc) : 0;
+    if (!pData || cbData < sizeof(ToolBarData) || pData->dwItemCount > (cbData - sizeof(ToolBarData)) / sizeof(DWORD) ||
+        pData->dwWidth == 0 || pData->dwWidth > 256 || pData->dwHeight == 0 || pData->dwHeight > 256)
         return FALSE;
-    const WORD* pItems = reinterpret_cast<const WORD*>(pData + 1);
+    const DWORD* pItems = reinterpret_cast<const DWORD*>(pData + 1);
 
     const HBITMAP hbmImages = ::CreateMappedBitmap(hInst, static_cast<INT_PTR>(nIDResource), 0, nullptr, 0);
     if (!hbmImages)
@@ -96,13 +97,13 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
     std::vector<TBBUTTON> buttons;
     int nImage = 0;
-    for (WORD i = 0; i < pData->wItemCount; ++i) {
+    for (DWORD i = 0; i < pData->dwItemCount; ++i) {
         TBBUTTON button{};
         if (pItems[i] == ID_SEPARATOR) {
             button.fsStyle = TBSTYLE_SEP;
         } else {
             button.iBitmap = nImage++;
-            button.idCommand = pItems[i];
+            button.idCommand = static_cast<int>(pItems[i]);
             button.fsState = TBSTATE_ENABLED;
             button.fsStyle = TBSTYLE_BUTTON;
         }
@@ -110,8 +111,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     }
     while (SendMessage(TB_BUTTONCOUNT) > 0)
         SendMessage(TB_DELETEBUTTON, 0);
-    SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(pData->wWidth, pData->wHeight));
-    SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(pData->wWidth + 7, pData->wHeight + 6));
+    SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(pData->dwWidth, pData->dwHeight));
+    SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(pData->dwWidth + 7, pData->dwHeight + 6));
     TBADDBITMAP addBitmap{nullptr, reinterpret_cast<UINT_PTR>(m_hbmImages)};
     SendMessage(TB_ADDBITMAP, static_cast<WPARAM>(nImage), reinterpret_cast<LPARAM>(&addBitmap));
     SendMessage(TB_ADDBUTTONS, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));

@@ -1,0 +1,143 @@
+// Modal and modeless dialogs on a resource template, driven by messages: data exchange both
+// ways, OK, Esc and the close box, the owner of a modal dialog and the radio helpers.
+#include "UiTestIds.h"
+#include "UiTestSupport.h"
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class CExchangeDlg : public CDialog {
+public:
+    explicit CExchangeDlg(CWnd* pParent = nullptr) : CDialog(IDD_EXCHANGE, pParent) {}
+
+    int m_bOn = 0;
+    int m_nPos = 0;
+    CSliderCtrl m_slider;
+    int m_nCancels = 0;
+    // Runs once the dialog's controls hold the members' values.
+    std::function<void(CExchangeDlg&)> m_script;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_SLIDER, m_slider);
+        DDX_Check(pDX, IDC_CHECK, m_bOn);
+        DDX_Slider(pDX, IDC_SLIDER, m_nPos);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_script)
+            m_script(*this);
+        return TRUE;
+    }
+    void OnCancel() override
+    {
+        ++m_nCancels;
+        CDialog::OnCancel();
+    }
+};
+
+HWND Item(const CWnd& dlg, int nID) { return ::GetDlgItem(dlg.m_hWnd, nID); }
+
+TEST(UiDialogs, ModalDialogExchangesBothWaysAndEndsWithOK)
+{
+    CTestOwnerWnd owner;
+    CExchangeDlg dlg;
+    dlg.m_bOn = 1;
+    dlg.m_nPos = 30;
+    UINT nShownCheck = 99;
+    int nShownPos = -1;
+    HWND hWndOwnerSeen = nullptr;
+    dlg.m_script = [&](CExchangeDlg& d) {
+        nShownCheck = d.IsDlgButtonChecked(IDC_CHECK);
+        nShownPos = d.m_slider.GetPos();
+        hWndOwnerSeen = ::GetWindow(d.m_hWnd, GW_OWNER);
+        d.CheckDlgButton(IDC_CHECK, BST_UNCHECKED);
+        ::SendMessageA(Item(d, IDC_SLIDER), TBM_SETPOS, TRUE, 70);
+        ::PostMessageA(Item(d, IDOK), BM_CLICK, 0, 0);
+    };
+
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(nShownCheck, 1u);
+    EXPECT_EQ(nShownPos, 30);
+    EXPECT_EQ(hWndOwnerSeen, owner.m_hWnd);   // no parent given: the main window owns it
+    EXPECT_EQ(dlg.m_bOn, 0);
+    EXPECT_EQ(dlg.m_nPos, 70);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_EQ(dlg.m_slider.m_hWnd, nullptr);
+}
+
+TEST(UiDialogs, EscapeAndCloseBoxCancelWithoutExchange)
+{
+    struct Case {
+        const char* name;
+        void (*close)(CExchangeDlg&);
+    };
+    const Case cases[] = {
+        {"escape", [](CExchangeDlg& d) { ::PostMessageA(Item(d, IDC_CHECK), WM_KEYDOWN, VK_ESCAPE, 0x00010001); }},
+        {"close box", [](CExchangeDlg& d) { d.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CExchangeDlg dlg;
+        dlg.m_nPos = 10;
+        dlg.m_script = [&](CExchangeDlg& d) {
+            d.CheckDlgButton(IDC_CHECK, BST_CHECKED);
+            ::SendMessageA(Item(d, IDC_SLIDER), TBM_SETPOS, TRUE, 90);
+            c.close(d);
+        };
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.m_nCancels, 1);
+        EXPECT_EQ(dlg.m_bOn, 0);
+        EXPECT_EQ(dlg.m_nPos, 10);
+    }
+}
+
+TEST(UiDialogs, ModelessDialogExchangesAndTakesEscapeFromTheProgramLoop)
+{
+    CTestOwnerWnd owner;
+    CExchangeDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_EXCHANGE, &owner));
+    dlg.ShowWindow(SW_SHOW);
+    EXPECT_EQ(::GetParent(dlg.m_hWnd), owner.m_hWnd);
+
+    dlg.m_bOn = 1;
+    dlg.m_nPos = 42;
+    dlg.UpdateData(FALSE);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_CHECK), 1u);
+    EXPECT_EQ(dlg.m_slider.GetPos(), 42);
+
+    ::SendMessageA(Item(dlg, IDC_CHECK), BM_CLICK, 0, 0);
+    dlg.m_slider.SetPos(64);
+    dlg.UpdateData(TRUE);
+    EXPECT_EQ(dlg.m_bOn, 0);
+    EXPECT_EQ(dlg.m_nPos, 64);
+
+    dlg.CheckRadioButton(IDC_RADIO1, IDC_RADIO3, IDC_RADIO2);
+    EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_RADIO1, IDC_RADIO3), IDC_RADIO2);
+    dlg.CheckRadioButton(IDC_RADIO1, IDC_RADIO3, IDC_RADIO3);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO2), 0u);
+    EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_RADIO1, IDC_RADIO3), IDC_RADIO3);
+
+    ::SetFocus(Item(dlg, IDC_CHECK));
+    ::PostMessageA(Item(dlg, IDC_CHECK), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    PumpPending();
+    EXPECT_EQ(dlg.m_nCancels, 1);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+
+    EXPECT_TRUE(dlg.DestroyWindow());
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST(UiDialogs, MissingTemplateFailsCleanly)
+{
+    CDialog dlg(9999);
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_FALSE(dlg.Create(9999));
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+}  // namespace
