@@ -95,6 +95,8 @@ BOOL CQdpGame::IsHintRunning() const { return s_bHintRunning; }
 
 void CQdpGame::ShowHint() {
     if (IsNetworkGame() || m_bGameOver || s_bHintRunning || !IsHumanToMove()) return;
+    // Between a move and the next tick the side to move is still the one that just moved.
+    if (s_bTurnPending) return;
     CGameHost& host = GameHost();
     s_bHintRunning = TRUE;
     host.RunIdle();

@@ -160,4 +160,15 @@ TEST_F(Navigation, AHintShowsAFallingCounterAndChangesNothing) {
     EXPECT_TRUE(game->IsHumanToMove());
 }
 
+TEST_F(Navigation, NoHintBeforeTheTurnHasPassed) {
+    NewGame(PLAYER_HUMAN, PLAYER_HUMAN);
+    Click(3);
+    const int stones = host.stones;
+    game->ShowHint();  // it would suggest a second move to the side that just moved
+    EXPECT_EQ(host.stones, stones);
+    Tick();
+    game->ShowHint();
+    EXPECT_EQ(host.stones, stones + 2);
+}
+
 }  // namespace
