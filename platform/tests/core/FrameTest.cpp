@@ -1,0 +1,158 @@
+// The frame around a document: its title and menu from the resources, the status-bar prompt
+// of the selected menu item and "Ready" otherwise, files dropped on it opened, the command
+// line opening a file, the shell registration of the file type and the help file.
+#include "platform/tests/core/FrameTestIds.h"
+#include "platform/tests/core/FwTestSupport.h"
+
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Frame : public ::testing::Test {
+protected:
+    Frame() : app("Frame"), dir(TestDirectory("frame"))
+    {
+        auto* pTemplate = new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CFrameWnd),
+                                                 RUNTIME_CLASS(CTestView));
+        app.AddDocTemplate(pTemplate);
+        app.OnFileNew();
+        pFrame = static_cast<CFrameWnd*>(app.m_pMainWnd);
+        // a stand-in status bar: any child with the status bar's id takes the prompt as its text
+        statusBar.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 100, 20), pFrame, AFX_IDW_STATUS_BAR);
+    }
+    ~Frame() override
+    {
+        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
+    }
+    CString StatusText() const
+    {
+        CString text;
+        statusBar.GetWindowText(text);
+        return text;
+    }
+
+    CTestApp app;
+    std::string dir;
+    CFrameWnd* pFrame = nullptr;
+    CWnd statusBar;
+};
+
+TEST_F(Frame, TitleAndMenuComeFromTheResources)
+{
+    ASSERT_NE(pFrame, nullptr);
+    CString title;
+    pFrame->GetWindowText(title);
+    EXPECT_STREQ(title, "Untitled - Frame Test");
+    EXPECT_NE(GetMenu(pFrame->m_hWnd), nullptr);
+}
+
+TEST_F(Frame, StatusBarShowsThePromptOfTheSelectedItemAndReadyOtherwise)
+{
+    HMENU hMenu = GetSubMenu(GetMenu(pFrame->m_hWnd), 0);
+    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_TEST_PROMPTED, MF_STRING), reinterpret_cast<LPARAM>(hMenu));
+    EXPECT_STREQ(StatusText(), "Does the prompted thing");
+    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP), reinterpret_cast<LPARAM>(hMenu));
+    EXPECT_STREQ(StatusText(), "");
+    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);   // the menu closed
+    EXPECT_STREQ(StatusText(), "Ready");
+    pFrame->SendMessage(WM_SETMESSAGESTRING, ID_TEST_PROMPTED);    // a hovered button
+    EXPECT_STREQ(StatusText(), "Does the prompted thing");
+    CString prompt;
+    pFrame->GetMessageString(ID_TEST_PROMPTED, prompt);
+    EXPECT_STREQ(prompt, "Does the prompted thing");
+}
+
+TEST_F(Frame, MenuItemWithoutHandlerIsGreyed)
+{
+    HMENU hMenu = GetSubMenu(GetMenu(pFrame->m_hWnd), 0);
+    pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
+    EXPECT_TRUE(GetMenuState(hMenu, ID_TEST_PROMPTED, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+TEST_F(Frame, DroppedFileIsOpened)
+{
+    const std::string path = dir + "\\dropped.dat";
+    CTestDoc source;
+    source.m_text = "dropped";
+    ASSERT_TRUE(source.OnSaveDocument(path.c_str()));
+
+    // the shell's drop record: a DROPFILES header, then the names, each ending in a zero, then a zero
+    const size_t size = sizeof(DROPFILES) + path.size() + 2;
+    HGLOBAL hDrop = GlobalAlloc(GHND, size);
+    auto* pDrop = static_cast<DROPFILES*>(GlobalLock(hDrop));
+    pDrop->pFiles = sizeof(DROPFILES);
+    memcpy(reinterpret_cast<char*>(pDrop) + sizeof(DROPFILES), path.c_str(), path.size());
+    GlobalUnlock(hDrop);
+    pFrame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(hDrop));
+
+    auto* pDoc = static_cast<CTestDoc*>(pFrame->GetActiveDocument());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_STREQ(pDoc->m_text, "dropped");
+    EXPECT_STREQ(pDoc->GetTitle(), "dropped.dat");
+}
+
+TEST_F(Frame, CommandLineNamesAFileToOpen)
+{
+    const std::string path = dir + "\\named.tst";
+    CTestDoc source;
+    source.m_text = "from the command line";
+    ASSERT_TRUE(source.OnSaveDocument(path.c_str()));
+
+    CCommandLineInfo info;
+    info.ParseParam(path.c_str(), FALSE, TRUE);
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+    EXPECT_STREQ(info.m_strFileName, path.c_str());
+    EXPECT_FALSE(info.m_bShowSplash);
+    ASSERT_TRUE(app.ProcessShellCommand(info));
+    EXPECT_STREQ(static_cast<CTestDoc*>(pFrame->GetActiveDocument())->m_text, "from the command line");
+
+    CCommandLineInfo none;
+    EXPECT_EQ(none.m_nShellCommand, CCommandLineInfo::FileNew);
+    CCommandLineInfo dde;
+    dde.ParseParam("dde", TRUE, TRUE);
+    EXPECT_EQ(dde.m_nShellCommand, CCommandLineInfo::FileDDE);
+
+    CCommandLineInfo missing;
+    missing.ParseParam((dir + "\\absent.tst").c_str(), FALSE, TRUE);
+    EXPECT_FALSE(app.ProcessShellCommand(missing));
+}
+
+TEST_F(Frame, ShellRegistrationNamesTheFileTypeAndItsOpenCommand)
+{
+    app.EnableShellOpen();
+    app.RegisterShellFileTypes(FALSE);
+    char value[MAX_PATH] = {};
+    LONG size = sizeof value;
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, ".tst", value, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(value, "QdpFrameTest.Document");
+    size = sizeof value;
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document", value, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(value, "Qdp Frame Test Document");
+    size = sizeof value;
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\command", value, &size), ERROR_SUCCESS);
+    EXPECT_NE(strstr(value, "\"%1\""), nullptr) << value;
+    EXPECT_NE(strstr(value, ".exe\""), nullptr) << value;
+    app.UnregisterShellFileTypes();
+}
+
+TEST_F(Frame, MissingHelpFileIsReported)
+{
+    free(const_cast<char*>(app.m_pszHelpFilePath));
+    app.m_pszHelpFilePath = _strdup((dir + "\\absent.HLP").c_str());
+    app.WinHelp(0, HELP_CONTENTS);
+    ASSERT_EQ(app.m_boxes.size(), 1u);
+    EXPECT_EQ(app.m_boxes[0], "Failed to launch help.");
+}
+
+TEST(Startup, NamesAndPathsFollowTheProgram)
+{
+    CTestApp app("Startup");
+    EXPECT_STREQ(app.m_pszExeName, "fw_frame");
+    const CString help(app.m_pszHelpFilePath);
+    EXPECT_STREQ(help.Right(13), "\\fw_frame.HLP");
+    EXPECT_EQ(AfxGetApp(), &app);
+}
+
+} // namespace
