@@ -43,6 +43,7 @@ LRESULT CALLBACK MessageWindow::Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg >= WM_USER)
         if (auto* self = reinterpret_cast<MessageWindow*>(GetWindowLongPtrA(h, GWLP_USERDATA))) {
             self->posted.push_back({msg, wp});
+            if (self->onPosted) self->onPosted(msg, wp);
             return 0;
         }
     return DefWindowProcA(h, msg, wp, lp);
@@ -69,6 +70,27 @@ void MessageWindow::Pump(DWORD ms) {
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     } while (GetTickCount() - start < ms);
+}
+
+ForeignMutexHolder::ForeignMutexHolder()
+    : m_held(CreateEventA(nullptr, TRUE, FALSE, nullptr)), m_release(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+    m_thread = std::thread([this] {
+        HANDLE m = OpenMutexA(SYNCHRONIZE, FALSE, "MutexToProtectSound");
+        WaitForSingleObject(m, INFINITE);
+        SetEvent(m_held);
+        WaitForSingleObject(m_release, INFINITE);
+        ReleaseMutex(m);
+        CloseHandle(m);
+    });
+    WaitForSingleObject(m_held, INFINITE);
+}
+
+void ForeignMutexHolder::Release() {
+    if (!m_thread.joinable()) return;
+    SetEvent(m_release);
+    m_thread.join();
+    CloseHandle(m_held);
+    CloseHandle(m_release);
 }
 
 std::string Capture::Path() {

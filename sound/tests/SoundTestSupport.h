@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sound/tests/WaveBuilder.h"
@@ -35,10 +37,27 @@ public:
         WPARAM wParam;
     };
     std::vector<Posted> posted;
+    // Called for each message kept, as the main frame would handle it.
+    std::function<void(UINT, WPARAM)> onPosted;
 
 private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     HWND m_hWnd = nullptr;
+};
+
+// Another copy of the program holding the system-wide sound mutex, from construction until
+// Release (or destruction).
+class ForeignMutexHolder {
+public:
+    ForeignMutexHolder();
+    ~ForeignMutexHolder() { Release(); }
+    ForeignMutexHolder(const ForeignMutexHolder&) = delete;
+    ForeignMutexHolder& operator=(const ForeignMutexHolder&) = delete;
+    void Release();
+
+private:
+    HANDLE m_held, m_release;
+    std::thread m_thread;
 };
 
 // The captured output: 44.1 kHz 16-bit stereo, read back after the sound device was closed.

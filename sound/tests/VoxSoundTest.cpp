@@ -214,28 +214,14 @@ TEST_F(VoxSoundTest, EndSoundThatCannotHaveTheMutexSaysSo) {
     const int id = vox.OpenStream(longTone.c_str(), window.Handle(), WM_TEST_ENDED);
     ASSERT_GE(id, 0);
     ASSERT_TRUE(vox.Play(id, FALSE));
-    // Another copy of the program holds the system-wide mutex.
-    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    std::thread holder([&] {
-        HANDLE m = OpenMutexA(SYNCHRONIZE, FALSE, "MutexToProtectSound");
-        WaitForSingleObject(m, INFINITE);
-        SetEvent(ready);
-        WaitForSingleObject(done, INFINITE);
-        ReleaseMutex(m);
-        CloseHandle(m);
-    });
-    WaitForSingleObject(ready, INFINITE);
+    soundtest::ForeignMutexHolder other;
     EXPECT_FALSE(vox.EndSound(id));
     EXPECT_TRUE(vox.IsLoaded(id)) << "nothing was ended";
     window.Pump(300);
     EXPECT_TRUE(window.posted.empty()) << "sweeps are skipped meanwhile";
-    SetEvent(done);
-    holder.join();
+    other.Release();
     EXPECT_TRUE(vox.EndSound(id));
     EXPECT_EQ(window.WaitFor(WM_TEST_ENDED, 1, 800), 1);
-    CloseHandle(ready);
-    CloseHandle(done);
 }
 
 TEST_F(VoxSoundTest, AbandonedMutexIsTakenAndReleased) {
@@ -247,10 +233,15 @@ TEST_F(VoxSoundTest, AbandonedMutexIsTakenAndReleased) {
     ASSERT_GE(id, 0);
     EXPECT_TRUE(vox.EndSound(id));
     EXPECT_EQ(window.WaitFor(WM_TEST_ENDED, 1, 800), 1);
-    HANDLE m = OpenMutexA(SYNCHRONIZE, FALSE, "MutexToProtectSound");
-    EXPECT_EQ(WaitForSingleObject(m, 0), DWORD(WAIT_OBJECT_0)) << "not kept owned";
-    ReleaseMutex(m);
-    CloseHandle(m);
+    // Another thread can have it: this one does not keep it owned.
+    DWORD wait = WAIT_FAILED;
+    std::thread([&] {
+        HANDLE m = OpenMutexA(SYNCHRONIZE, FALSE, "MutexToProtectSound");
+        wait = WaitForSingleObject(m, 2000);
+        ReleaseMutex(m);
+        CloseHandle(m);
+    }).join();
+    EXPECT_EQ(wait, DWORD(WAIT_OBJECT_0)) << "not kept owned";
 }
 
 TEST_F(VoxSoundTest, StreamStopsAndReplaysThenEnds) {

@@ -33,7 +33,7 @@ TEST(VoxStress, RandomOperationsOnBothThreads) {
         soundtest::WriteFile("stress_b.wav", soundtest::ToneWave(660, 0.3, 6000)),
     };
     const std::string streams[] = {
-        soundtest::WriteFile("stress_c.wav", soundtest::ToneWave(330, 0.2, 6000)),
+        soundtest::WriteFile("stress_c.wav", soundtest::ToneWave(330, 0.05, 6000)),
         soundtest::WriteFile("stress_d.wav", soundtest::ToneWave(550, 1.5, 6000)),
         soundtest::WriteFile("stress_e.wav", soundtest::ToneWave(770, 4.0, 6000)),
     };
@@ -74,7 +74,7 @@ TEST(VoxStress, RandomOperationsOnBothThreads) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(StressSeconds());
     while (std::chrono::steady_clock::now() < end) {
         const int id = static_cast<int>(rng() % (kSlots + 2)) - 1;   // -1 .. kSlots, some invalid
-        switch (rng() % 14) {
+        switch (rng() % 40) {
         case 0:
             if (const int n = vox.LoadSound(statics[rng() % 2].c_str()); n >= 0) loaded.insert(n);
             break;
@@ -99,7 +99,13 @@ TEST(VoxStress, RandomOperationsOnBothThreads) {
             if (rng() % 20 == 0) vox.EndAll();
             break;
         case 12: vox.GetErrorString(); break;
-        default: window.Pump(rng() % 30); break;
+        case 13: window.Pump(rng() % 5); break;
+        default:
+            // Most of the time: calls on slots that the sweep may be freeing right now.
+            vox.SetVolume(id, -static_cast<int>(rng() % 101), -100, 0);
+            vox.GetVolume(id, -100, 0);
+            vox.Replay(id);
+            break;
         }
         ++progress;
     }
