@@ -89,6 +89,13 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZEPARENT:
         PlaceInStrip(*reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam));
         return 0;
+    case WM_ERASEBKGND: {
+        // The common controls leave their background to their window class, which has none.
+        CRect rect;
+        GetClientRect(&rect);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &rect, ::GetSysColorBrush(COLOR_BTNFACE));
+        return TRUE;
+    }
     case WM_IDLEUPDATECMDUI:
         if (IsVisible() && m_pDockSite)
             OnUpdateCmdUI(m_pDockSite, static_cast<BOOL>(wParam));
