@@ -220,6 +220,49 @@ TEST_F(DocumentFlow, FrameTitleFollowsTheDocument)
     EXPECT_STREQ(title, "game.tst");
 }
 
+TEST_F(DocumentFlow, ClosingAsksToSaveThenTakesFrameAndDocumentAndEndsTheProgram)
+{
+    CTestDoc* pDoc = NewDocument();
+    pDoc->SetModifiedFlag();
+    app.m_answers = {IDCANCEL};
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    ASSERT_NE(app.m_pMainWnd, nullptr);   // cancelled: nothing closes
+    EXPECT_EQ(app.m_boxes.size(), 1u);
+
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    app.m_answers = {IDNO};
+    const HWND hWndFrame = app.m_pMainWnd->m_hWnd;
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_FALSE(IsWindow(hWndFrame));
+    POSITION pos = app.GetFirstDocTemplatePosition();
+    EXPECT_EQ(app.GetNextDocTemplate(pos)->GetFirstDocPosition(), nullptr);   // the document is gone
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(DocumentFlow, TemplateMatchesItsExtensionAndItsOpenDocument)
+{
+    WriteFileBytes(Path("open.tst"), SavedBytes("x"));
+    NewDocument();
+    CDocument* pOpen = app.OpenDocumentFile(Path("open.tst").c_str());
+    POSITION pos = app.GetFirstDocTemplatePosition();
+    CDocTemplate* pTemplate = app.GetNextDocTemplate(pos);
+    CDocument* pMatch = nullptr;
+    EXPECT_EQ(pTemplate->MatchDocType(pOpen->GetPathName(), pMatch), CDocTemplate::yesAlreadyOpen);
+    EXPECT_EQ(pMatch, pOpen);
+    EXPECT_EQ(pTemplate->MatchDocType(Path("other.TST").c_str(), pMatch), CDocTemplate::yesAttemptNative);
+    EXPECT_EQ(pMatch, nullptr);
+    EXPECT_EQ(pTemplate->MatchDocType(Path("other.txt").c_str(), pMatch), CDocTemplate::yesAttemptForeign);
+    EXPECT_EQ(pTemplate->MatchDocType(Path("noextension").c_str(), pMatch), CDocTemplate::yesAttemptForeign);
+    CString text;
+    EXPECT_TRUE(pTemplate->GetDocString(text, CDocTemplate::filterName));
+    EXPECT_STREQ(text, "Test Files (*.tst)");
+    EXPECT_TRUE(pTemplate->GetDocString(text, CDocTemplate::docName));
+    EXPECT_STREQ(text, "");
+}
+
 TEST(RecentFiles, ListSurvivesARestart)
 {
     const std::string dir = TestDirectory("recent");
