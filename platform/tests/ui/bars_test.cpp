@@ -212,10 +212,27 @@ TEST_F(BarsTest, FloatsDocksOnAnySideAndFollowsTheMouse)
     EXPECT_EQ(InFrame(Frame().m_wndSplitter).bottom, InFrame(ToolBar()).top);
 }
 
+// The check mark an update handler gives a menu item.
+class CCheckSeen : public CCmdUI {
+public:
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    int m_nCheck = -1;
+};
+
+int MenuCheckOf(CFrameWnd& frame, UINT nID)
+{
+    CCheckSeen state;
+    state.m_nID = nID;
+    state.DoUpdate(&frame, FALSE);
+    return state.m_nCheck;
+}
+
 TEST_F(BarsTest, ViewMenuAndCloseBoxShowAndHideTheBars)
 {
+    EXPECT_EQ(MenuCheckOf(Frame(), ID_VIEW_STATUS_BAR), 1);
     Frame().SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(Frame().m_wndStatusBar.IsVisible());
+    EXPECT_EQ(MenuCheckOf(Frame(), ID_VIEW_STATUS_BAR), 0);
     EXPECT_EQ(InFrame(Frame().m_wndSplitter).bottom, ClientOfFrame().bottom);
     Frame().SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
     EXPECT_TRUE(Frame().m_wndStatusBar.IsVisible());
@@ -225,6 +242,7 @@ TEST_F(BarsTest, ViewMenuAndCloseBoxShowAndHideTheBars)
     pFloat->SendMessage(WM_CLOSE);
     EXPECT_FALSE(ToolBar().IsVisible());
     EXPECT_FALSE(pFloat->IsWindowVisible());
+    EXPECT_EQ(MenuCheckOf(Frame(), ID_VIEW_TOOLBAR), 0);
     Frame().SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
     EXPECT_TRUE(ToolBar().IsVisible());
     EXPECT_TRUE(pFloat->IsWindowVisible());
