@@ -156,24 +156,6 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     return pOb;
 }
 
-void CArchive::WriteString(LPCSTR lpsz)
-{
-    Write(lpsz, static_cast<UINT>(lstrlenA(lpsz)));
-}
-
-BOOL CArchive::ReadString(CString& rString)
-{
-    rString.Empty();
-    char ch = 0;
-    BOOL bAny = FALSE;
-    while (Read(&ch, 1) == 1) {
-        bAny = TRUE;
-        if (ch == '\n') break;
-        if (ch != '\r') rString += ch;
-    }
-    return bAny;
-}
-
 CArchive& CArchive::operator<<(const CString& s)
 {
     const DWORD n = static_cast<DWORD>(s.GetLength());

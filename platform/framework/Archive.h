@@ -44,9 +44,6 @@ public:
     void WriteObject(const CObject* pOb);
     CObject* ReadObject(const CRuntimeClass* pClass);
 
-    void WriteString(LPCSTR lpsz);
-    BOOL ReadString(CString& rString);
-
     CArchive& operator<<(BYTE by) { return Put(by); }
     CArchive& operator<<(char ch) { return Put(ch); }
     CArchive& operator<<(short w) { return Put(w); }

@@ -1,9 +1,8 @@
-// The list and array classes: CList and CArray templates and their pointer and string forms.
+// The list classes: the CList template and its pointer form.
 #pragma once
 
 #include "platform/framework/Exception.h"
 #include <utility>
-#include <vector>
 
 // A doubly linked list; a POSITION is a node pointer, valid until that node is removed.
 template <class TYPE, class ARG_TYPE = const TYPE&>
@@ -132,67 +131,8 @@ private:
     int m_nCount = 0;
 };
 
-// A growable array with the framework's bounds-free element access.
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CArray : public CObject {
-public:
-    CArray() = default;
-
-    int GetSize() const { return static_cast<int>(m_data.size()); }
-    int GetCount() const { return GetSize(); }
-    int GetUpperBound() const { return GetSize() - 1; }
-    BOOL IsEmpty() const { return m_data.empty(); }
-    void SetSize(int nNewSize, int /*nGrowBy*/ = -1) { m_data.resize(static_cast<size_t>(nNewSize)); }
-    void RemoveAll() { m_data.clear(); }
-    void FreeExtra() { m_data.shrink_to_fit(); }
-
-    TYPE GetAt(int nIndex) const { return m_data[static_cast<size_t>(nIndex)]; }
-    void SetAt(int nIndex, ARG_TYPE newElement) { m_data[static_cast<size_t>(nIndex)] = newElement; }
-    TYPE& ElementAt(int nIndex) { return m_data[static_cast<size_t>(nIndex)]; }
-    TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
-    const TYPE& operator[](int nIndex) const { return m_data[static_cast<size_t>(nIndex)]; }
-    TYPE* GetData() { return m_data.data(); }
-    const TYPE* GetData() const { return m_data.data(); }
-
-    void SetAtGrow(int nIndex, ARG_TYPE newElement)
-    {
-        if (nIndex >= GetSize()) SetSize(nIndex + 1);
-        SetAt(nIndex, newElement);
-    }
-    int Add(ARG_TYPE newElement)
-    {
-        m_data.push_back(newElement);
-        return GetUpperBound();
-    }
-    void InsertAt(int nIndex, ARG_TYPE newElement, int nCount = 1)
-    {
-        if (nIndex > GetSize()) SetSize(nIndex);
-        m_data.insert(m_data.begin() + nIndex, static_cast<size_t>(nCount), newElement);
-    }
-    void RemoveAt(int nIndex, int nCount = 1)
-    {
-        m_data.erase(m_data.begin() + nIndex, m_data.begin() + nIndex + nCount);
-    }
-
-private:
-    std::vector<TYPE> m_data;
-};
-
 class CPtrList : public CList<void*, void*> {
 public:
     using CList<void*, void*>::CList;
 };
 
-class CPtrArray : public CArray<void*, void*> {};
-
-class CStringList : public CList<CString, LPCSTR> {
-public:
-    using CList<CString, LPCSTR>::CList;
-};
-
-class CStringArray : public CArray<CString, LPCSTR> {};
-
-class CDWordArray : public CArray<DWORD, DWORD> {};
-class CUIntArray : public CArray<UINT, UINT> {};
-class CWordArray : public CArray<WORD, WORD> {};
-class CByteArray : public CArray<BYTE, BYTE> {};

@@ -1,4 +1,4 @@
-// CDC and the DCs tied to a window's life: CClientDC, CWindowDC and CPaintDC.
+// CDC and the DCs tied to a window's life: CClientDC and CPaintDC.
 #pragma once
 
 #include "platform/framework/Gdi.h"
@@ -48,17 +48,13 @@ public:
     int GetDeviceCaps(int nIndex) const;
     int GetClipBox(LPRECT lpRect) const;
     int IntersectClipRect(int x1, int y1, int x2, int y2);
-    int SelectClipRgn(CRgn* pRgn);
 
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                     int nSrcHeight, DWORD dwRop);
     BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
     void FillRect(LPCRECT lpRect, CBrush* pBrush);
-    void FillSolidRect(LPCRECT lpRect, COLORREF clr);
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     void FrameRect(LPCRECT lpRect, CBrush* pBrush);
-    void Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight);
     void DrawFocusRect(LPCRECT lpRect);
     void InvertRect(LPCRECT lpRect);
     BOOL Rectangle(int x1, int y1, int x2, int y2);
@@ -85,16 +81,6 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* pWnd);   // throws CResourceException
     ~CClientDC() override;
-
-protected:
-    HWND m_hWnd;
-};
-
-class CWindowDC : public CDC {
-    DECLARE_DYNAMIC(CWindowDC)
-public:
-    explicit CWindowDC(CWnd* pWnd);   // throws CResourceException
-    ~CWindowDC() override;
 
 protected:
     HWND m_hWnd;

@@ -85,15 +85,5 @@ public:
     int GetEntryCount() const;
     UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const;
     UINT SetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors);
-    void AnimatePalette(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors);
     UINT GetNearestPaletteIndex(COLORREF crColor) const;
-};
-
-class CRgn : public CGdiObject {
-    DECLARE_DYNAMIC(CRgn)
-public:
-    operator HRGN() const { return static_cast<HRGN>(GetSafeHandle()); }
-    static CRgn* FromHandle(HRGN hRgn);
-    BOOL CreateRectRgn(int x1, int y1, int x2, int y2);
-    BOOL CreateRectRgnIndirect(LPCRECT lpRect);
 };

@@ -93,16 +93,8 @@ void CView::OnActivateFrame(UINT, CFrameWnd*) {}
 
 CScrollView::CScrollView() = default;
 
-void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE&, const SIZE&)
-{
-    m_nMapMode = nMapMode;
-    m_totalLog = sizeTotal;
-    m_bScaleToFit = FALSE;
-}
-
 void CScrollView::SetScaleToFitSize(SIZE sizeTotal)
 {
-    m_nMapMode = MM_ANISOTROPIC;
     m_totalLog = sizeTotal;
     m_bScaleToFit = TRUE;
     if (m_hWnd) {
@@ -119,8 +111,6 @@ void CScrollView::OnPrepareDC(CDC* pDC)
         pDC->SetMapMode(MM_ANISOTROPIC);
         ::SetWindowExtEx(pDC->m_hDC, m_totalLog.cx, m_totalLog.cy, nullptr);
         ::SetViewportExtEx(pDC->m_hDC, rect.Width(), rect.Height(), nullptr);
-    } else if (m_nMapMode != MM_TEXT) {
-        pDC->SetMapMode(m_nMapMode);
     }
     CView::OnPrepareDC(pDC);
 }

@@ -54,14 +54,12 @@ protected:
 class CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)
 public:
-    void SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage = CSize(0, 0), const SIZE& sizeLine = CSize(0, 0));
     void SetScaleToFitSize(SIZE sizeTotal);
     CSize GetTotalSize() const { return m_totalLog; }
     void OnPrepareDC(CDC* pDC) override;
 
 protected:
     CScrollView();
-    int m_nMapMode = MM_TEXT;
     CSize m_totalLog;
     BOOL m_bScaleToFit = FALSE;
 };
