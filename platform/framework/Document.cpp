@@ -138,6 +138,11 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
         ReportSaveLoadException(lpszPathName, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         e->Delete();
         return FALSE;
+    } catch (...) {
+        ReleaseFile(pFile, TRUE);
+        DeleteContents();
+        ReportSaveLoadException(lpszPathName, nullptr, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -162,6 +167,10 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
         ReleaseFile(pFile, TRUE);
         ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         e->Delete();
+        return FALSE;
+    } catch (...) {
+        ReleaseFile(pFile, TRUE);
+        ReportSaveLoadException(lpszPathName, nullptr, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

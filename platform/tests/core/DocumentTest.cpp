@@ -87,16 +87,26 @@ TEST_F(DocumentFlow, CancelledSaveWritesNothing)
 
 TEST_F(DocumentFlow, FailedSaveIsReportedAndTheNewFileRemoved)
 {
+    const struct {
+        CTestDoc::Failure failure;
+        const char* box;
+    } cases[] = {
+        {CTestDoc::fileFailure, "An unexpected error occurred while writing"},
+        {CTestDoc::libraryFailure, "Failed to save document."},
+    };
     CTestDoc* pDoc = NewDocument();
-    pDoc->SetModifiedFlag();
-    pDoc->m_bFailNextSave = TRUE;
-    app.m_chosen.push_back(Path("broken.tst"));
-    EXPECT_FALSE(pDoc->DoSave(nullptr));
-    ASSERT_EQ(app.m_boxes.size(), 1u);
-    EXPECT_NE(app.m_boxes[0].find("An unexpected error occurred while writing"), std::string::npos) << app.m_boxes[0];
-    EXPECT_EQ(GetFileAttributesA(Path("broken.tst").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_TRUE(pDoc->GetPathName().IsEmpty());
-    EXPECT_TRUE(pDoc->IsModified());
+    for (const auto& c : cases) {
+        pDoc->SetModifiedFlag();
+        pDoc->m_failNextSave = c.failure;
+        app.m_boxes.clear();
+        app.m_chosen.push_back(Path("broken.tst"));
+        EXPECT_FALSE(pDoc->DoSave(nullptr));
+        ASSERT_EQ(app.m_boxes.size(), 1u);
+        EXPECT_EQ(app.m_boxes[0].find(c.box), 0u) << app.m_boxes[0];
+        EXPECT_EQ(GetFileAttributesA(Path("broken.tst").c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_TRUE(pDoc->GetPathName().IsEmpty());
+        EXPECT_TRUE(pDoc->IsModified());
+    }
 }
 
 TEST_F(DocumentFlow, OpenReadsTheFileAndTakesItsName)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 CTestApp::CTestApp(LPCSTR lpszProfile) : CWinApp("Framework Test")
 {
@@ -48,10 +49,10 @@ void CTestDoc::Serialize(CArchive& ar)
     ar.SerializeClass(RUNTIME_CLASS(CTestDoc));
     if (ar.IsStoring()) {
         ar << m_text;
-        if (m_bFailNextSave) {
-            m_bFailNextSave = FALSE;
-            AfxThrowFileException(CFileException::hardIO, -1, ar.m_strFileName);
-        }
+        const Failure failure = m_failNextSave;
+        m_failNextSave = noFailure;
+        if (failure == fileFailure) AfxThrowFileException(CFileException::hardIO, -1, ar.m_strFileName);
+        if (failure == libraryFailure) throw std::runtime_error("disk library failed");
     } else {
         ar.GetObjectSchema();
         ar >> m_text;

@@ -31,7 +31,8 @@ public:
     void DeleteContents() override { m_text.Empty(); }
 
     CString m_text;
-    BOOL m_bFailNextSave = FALSE;   // the next store throws a file exception midway
+    enum Failure { noFailure, fileFailure, libraryFailure };
+    Failure m_failNextSave = noFailure;   // the next store throws midway
 };
 
 class CTestView : public CView {
