@@ -190,10 +190,12 @@ int CVoxSound::OpenStream(const char* pszFile, HWND hWnd, UINT uMessage) {
         m_phwndNotify[id] = hWnd;
         m_puNotifyMsg[id] = uMessage;
         if (StartTimerLocked()) return id;
+        // Without a timer no sweep will ever free it: free it here, and report it freed as
+        // the sweep would. It never played, and no sweep can be at it (none runs).
+        slot.Unload();
+        FreeSlotLocked(id);
     }
-    // The named mutex comes before the lock, so EndSound runs with the lock released.
-    EndSound(id);
-    Sweep();
+    if (hWnd) PostMessageA(hWnd, uMessage, static_cast<WPARAM>(id), 0);
     return -1;
 }
 

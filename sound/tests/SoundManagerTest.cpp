@@ -84,7 +84,11 @@ TEST_F(SoundManagerTest, MusicListAndFileNames) {
     folder.AddSound("BGM1.wav", Tone(440));
     folder.AddSound("BGM2NAME=Night Rain.wav", Tone(660));
     folder.AddSound("Other.wav", Tone(660));
-    m->RebuildMusicList();
+    char before[MAX_PATH] = {}, after[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    m->RebuildMusicList();   // searches every drive from B: to Z: for a CD-ROM as well
+    GetCurrentDirectoryA(MAX_PATH, after);
+    EXPECT_STREQ(after, before) << "the current drive and directory come back";
     const auto list = List(*m);
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0], "No Music (Refresh List)");
