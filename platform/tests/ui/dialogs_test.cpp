@@ -130,6 +130,13 @@ TEST(UiDialogs, ModelessDialogExchangesAndTakesEscapeFromTheProgramLoop)
 
     EXPECT_TRUE(dlg.DestroyWindow());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_EQ(dlg.m_slider.m_hWnd, nullptr);
+
+    // The object outlives its window and opens again, its controls bound anew.
+    ASSERT_TRUE(dlg.Create(IDD_EXCHANGE, &owner));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_CHECK), 0u);
+    EXPECT_EQ(dlg.m_slider.GetPos(), 64);
+    EXPECT_TRUE(dlg.DestroyWindow());
 }
 
 TEST(UiDialogs, MissingTemplateFailsCleanly)
