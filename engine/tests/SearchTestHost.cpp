@@ -7,17 +7,14 @@ int SearchTestHost::yieldCalls = 0;
 int SearchTestHost::stopAtDepth = 0;
 int SearchTestHost::stopAfterYields = 0;
 std::set<int> SearchTestHost::depthsSeen;
+std::map<int, int> SearchTestHost::yieldsAtDepth;
 int SearchTestHost::deepWhileYielding = 1;
-
-namespace {
-int g_yieldsAtStopDepth = 0;
-}
 
 void SearchTestHost::Install() {
   moveNow = searching = idleCalls = yieldCalls = 0;
   stopAtDepth = stopAfterYields = 0;
-  g_yieldsAtStopDepth = 0;
   depthsSeen.clear();
+  yieldsAtDepth.clear();
   deepWhileYielding = 1;
   SearchHost host;
   host.yield = &SearchTestHost::Yield;
@@ -34,8 +31,10 @@ int SearchTestHost::Yield() {
   ++yieldCalls;
   const int depth = g_pActiveSearch->iterDepth;
   depthsSeen.insert(depth);
+  const int yieldsHere = ++yieldsAtDepth[depth];
   deepWhileYielding &= SearchIsDeep();
-  if (stopAtDepth != 0 && depth >= stopAtDepth && ++g_yieldsAtStopDepth > stopAfterYields) moveNow = 1;
+  if (stopAtDepth != 0 && (depth > stopAtDepth || (depth == stopAtDepth && yieldsHere > stopAfterYields)))
+    moveNow = 1;
   if (moveNow) return 1;
   searching = 1;
   return 0;

@@ -5,6 +5,7 @@
 #include "engine/ComputerPlayer.h"
 #include "engine/SearchHost.h"
 
+#include <map>
 #include <set>
 
 struct SearchTestHost {
@@ -12,9 +13,10 @@ struct SearchTestHost {
   static int searching;
   static int idleCalls;
   static int yieldCalls;
-  static int stopAtDepth;      // stop at the first yield of this iteration depth (0: never)
-  static int stopAfterYields;  // ... or once that many yields of it have passed
+  static int stopAtDepth;      // stop in this iteration (0: never), at the latest at the next
+  static int stopAfterYields;  // once this many of its yields have passed
   static std::set<int> depthsSeen;
+  static std::map<int, int> yieldsAtDepth;
   static int deepWhileYielding;
 
   static void Install();

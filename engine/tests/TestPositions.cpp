@@ -24,8 +24,8 @@ GameBoard BoardFromPicture(const std::array<std::string_view, 6>& rows) {
 }
 
 const std::array<std::string_view, 8> kMiddleGames = {
-    "3323441",       "33345242",     "2334455",       "332211406",
-    "3344225566",    "43231",        "334425",        "3243",
+    "6133153345455445", "03211333114344", "3333322122255", "5352151123",
+    "3263252231553033", "01353353311055", "222110454444",   "5613351151",
 };
 
 std::uint32_t FakePlatform::ticks = 0;
