@@ -119,32 +119,21 @@ LRESULT Call_HitTest(CCmdTarget* t, const AFX_MSGCALL& c)
     return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
 }
 template <auto pmf>
-LRESULT Call_ActivateApp(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(static_cast<BOOL>(c.wParam), static_cast<DWORD>(c.lParam));
-    return 0;
-}
-template <auto pmf>
 LRESULT Call_Activate(CCmdTarget* t, const AFX_MSGCALL& c)
 {
     (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)), static_cast<BOOL>(HIWORD(c.wParam)));
     return 0;
 }
+// void OnX(wParam, lParam) in the handler's own types: WM_ACTIVATEAPP, WM_SHOWWINDOW, WM_SYSCOMMAND
+template <auto pmf>
+LRESULT Call_vwl(CCmdTarget* t, const AFX_MSGCALL& c)
+{
+    (Self<pmf>(t)->*pmf)(c.wParam, c.lParam);
+    return 0;
+}
 // void OnX(BOOL)
 template <auto pmf>
 LRESULT Call_vb(CCmdTarget* t, const AFX_MSGCALL& c) { (Self<pmf>(t)->*pmf)(static_cast<BOOL>(c.wParam)); return 0; }
-template <auto pmf>
-LRESULT Call_ShowWindow(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(static_cast<BOOL>(c.wParam), static_cast<UINT>(c.lParam));
-    return 0;
-}
-template <auto pmf>
-LRESULT Call_SysCommand(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), c.lParam);
-    return 0;
-}
 // void OnX(STRUCT*) with the structure in lParam
 template <auto pmf>
 LRESULT Call_vpl(CCmdTarget* t, const AFX_MSGCALL& c)
@@ -248,15 +237,15 @@ LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c)
 #define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, Call_Wnd, OnKillFocus)
 #define ON_WM_QUERYNEWPALETTE() AFX_WM_ENTRY(WM_QUERYNEWPALETTE, Call_i, OnQueryNewPalette)
 #define ON_WM_PALETTECHANGED() AFX_WM_ENTRY(WM_PALETTECHANGED, Call_Wnd, OnPaletteChanged)
-#define ON_WM_ACTIVATEAPP() AFX_WM_ENTRY(WM_ACTIVATEAPP, Call_ActivateApp, OnActivateApp)
+#define ON_WM_ACTIVATEAPP() AFX_WM_ENTRY(WM_ACTIVATEAPP, Call_vwl, OnActivateApp)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, Call_Activate, OnActivate)
 #define ON_WM_ENTERMENULOOP() AFX_WM_ENTRY(WM_ENTERMENULOOP, Call_vb, OnEnterMenuLoop)
 #define ON_WM_EXITMENULOOP() AFX_WM_ENTRY(WM_EXITMENULOOP, Call_vb, OnExitMenuLoop)
 #define ON_WM_INITMENUPOPUP() AFX_WM_ENTRY(WM_INITMENUPOPUP, Call_InitMenuPopup, OnInitMenuPopup)
 #define ON_WM_MENUSELECT() AFX_WM_ENTRY(WM_MENUSELECT, Call_MenuSelect, OnMenuSelect)
 #define ON_WM_ENTERIDLE() AFX_WM_ENTRY(WM_ENTERIDLE, Call_EnterIdle, OnEnterIdle)
-#define ON_WM_SHOWWINDOW() AFX_WM_ENTRY(WM_SHOWWINDOW, Call_ShowWindow, OnShowWindow)
-#define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, Call_SysCommand, OnSysCommand)
+#define ON_WM_SHOWWINDOW() AFX_WM_ENTRY(WM_SHOWWINDOW, Call_vwl, OnShowWindow)
+#define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, Call_vwl, OnSysCommand)
 #define ON_WM_GETMINMAXINFO() AFX_WM_ENTRY(WM_GETMINMAXINFO, Call_vpl, OnGetMinMaxInfo)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, Call_DropFiles, OnDropFiles)
 #define ON_WM_HSCROLL() AFX_WM_ENTRY(WM_HSCROLL, Call_Scroll, OnHScroll)
