@@ -72,9 +72,12 @@ public:
         default: throw 42;
         }
     }
+    afx_msg void OnThrowingCommand() { throw 42; }
     DECLARE_MESSAGE_MAP()
 };
+constexpr UINT ID_THROWING = 40200;
 BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
+    ON_COMMAND(ID_THROWING, OnThrowingCommand)
     ON_MESSAGE(WM_NESTED, OnNested)
     ON_MESSAGE(WM_INNER, OnInner)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
@@ -136,6 +139,11 @@ TEST_F(Messages, ExceptionInAHandlerIsReportedAndTheWindowGoesOn)
         }
     }
     EXPECT_EQ(wnd.m_thrown, 5);
+    // a command that fails counts as handled and says so
+    app.m_boxes.clear();
+    EXPECT_EQ(wnd.SendMessage(WM_COMMAND, ID_THROWING), TRUE);
+    ASSERT_EQ(app.m_boxes.size(), 1u);
+    EXPECT_EQ(app.m_boxes[0], "Command failed.");
     // still alive and answering
     EXPECT_EQ(wnd.SendMessage(WM_NESTED, 1), 2);
     EXPECT_TRUE(IsWindow(wnd.m_hWnd));
