@@ -150,6 +150,12 @@ TEST_F(BarsTest, ButtonStatesFollowTheUpdateHandlers)
     AfxGetApp()->OnIdle(0);
     Click(ToolBar(), CentreOfButton(0), CentreOfButton(0));
     EXPECT_EQ(Frame().m_nRedCommands, 1);
+
+    // Floating, outside the frame's windows, it is still updated.
+    Frame().FloatControlBar(&ToolBar(), CPoint(400, 300));
+    Frame().m_bRedEnabled = FALSE;
+    AfxGetApp()->OnIdle(0);
+    EXPECT_FALSE(Enabled(ID_TOOL_RED));
 }
 
 TEST_F(BarsTest, DockedAtTopAboveTheSplitterAndTheStatusBarBelow)
