@@ -23,24 +23,6 @@
 #define _countof(array) (sizeof(array) / sizeof((array)[0]))
 #endif
 
-// The framework's checks compile to nothing; VERIFY keeps its expression.
-#ifndef ASSERT
-#define ASSERT(f) ((void)0)
-#endif
-#ifndef VERIFY
-#define VERIFY(f) ((void)(f))
-#endif
-#ifndef ASSERT_VALID
-#define ASSERT_VALID(p) ((void)0)
-#endif
-#ifndef TRACE
-#define TRACE(...) ((void)0)
-#endif
-#ifndef TRACE0
-#define TRACE0(s) ((void)0)
-#endif
-
 // A position inside a list: an opaque node pointer, null at either end.
 struct __POSITION {};
 using POSITION = __POSITION*;
-#define BEFORE_START_POSITION ((POSITION)-1L)

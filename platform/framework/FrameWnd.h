@@ -11,8 +11,6 @@
 class CControlBar;
 
 #define FWS_ADDTOTITLE 0x00008000L
-#define FWS_PREFIXTITLE 0x00040000L
-#define FWS_SNAPTOBARS 0x00020000L
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -47,7 +45,6 @@ public:
     CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     virtual CDocument* GetActiveDocument();
-    virtual CFrameWnd* GetActiveFrame() { return this; }
 
     // Status-bar text: a string id's prompt (the part before "\n"), or a text.
     void SetMessageText(LPCSTR lpszText);

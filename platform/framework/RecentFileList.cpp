@@ -12,11 +12,6 @@ CString AfxFullPath(LPCSTR lpszFileIn)
     return CString(szPath);
 }
 
-BOOL AfxComparePath(LPCSTR lpszPath1, LPCSTR lpszPath2)
-{
-    return lstrcmpiA(AfxFullPath(lpszPath1), AfxFullPath(lpszPath2)) == 0;
-}
-
 CString AfxGetFileName(LPCSTR lpszPathName)
 {
     const CString path(lpszPathName);

@@ -26,7 +26,5 @@ private:
 
 // The absolute form of a path.
 CString AfxFullPath(LPCSTR lpszFileIn);
-// TRUE when both name the same file (letter case ignored).
-BOOL AfxComparePath(LPCSTR lpszPath1, LPCSTR lpszPath2);
 // The file-name part of a path.
 CString AfxGetFileName(LPCSTR lpszPathName);

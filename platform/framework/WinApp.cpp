@@ -29,7 +29,6 @@ void FreeString(LPCSTR& psz)
 CWinApp* AFXAPI AfxGetApp() { return g_pApp; }
 CWinThread* AFXAPI AfxGetThread() { return g_pApp; }
 CWnd* AFXAPI AfxGetMainWnd() { return g_pApp ? g_pApp->GetMainWnd() : nullptr; }
-LPCSTR AFXAPI AfxGetAppName() { return g_pApp ? g_pApp->m_pszAppName : ""; }
 
 CWinApp::CWinApp(LPCSTR lpszAppName)
 {
@@ -302,6 +301,4 @@ void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const { return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)); }
-HICON CWinApp::LoadStandardIcon(LPCSTR lpszIconName) const { return ::LoadIconA(nullptr, lpszIconName); }
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const { return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)); }
-HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const { return ::LoadCursorA(nullptr, lpszCursorName); }

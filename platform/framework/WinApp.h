@@ -125,9 +125,7 @@ public:
     virtual void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
 
     HICON LoadIcon(UINT nIDResource) const;
-    HICON LoadStandardIcon(LPCSTR lpszIconName) const;
     HCURSOR LoadCursor(UINT nIDResource) const;
-    HCURSOR LoadStandardCursor(LPCSTR lpszCursorName) const;
 
     HINSTANCE m_hInstance = nullptr;
     HINSTANCE m_hPrevInstance = nullptr;
@@ -158,7 +156,6 @@ private:
 CWinApp* AFXAPI AfxGetApp();
 CWinThread* AFXAPI AfxGetThread();
 CWnd* AFXAPI AfxGetMainWnd();
-LPCSTR AFXAPI AfxGetAppName();
 // Sets the instance handles and the application's names and paths; called before InitInstance.
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
 // The program's main routine: AfxWinInit, InitApplication, InitInstance, Run.

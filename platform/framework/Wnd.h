@@ -258,4 +258,3 @@ void AFXAPI AfxAddTempObjectCleaner(void (*pfnCleaner)());
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 #define AFX_WNDCLASS_NAME "AfxWnd"
-#define AFX_WNDFRAMEORVIEW_NAME "AfxFrameOrView"
