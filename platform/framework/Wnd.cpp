@@ -52,8 +52,15 @@ namespace {
 // window usable (a failed creation, a validated paint).
 LRESULT ReportWndProcException(CException* e, const MSG& msg)
 {
-    if (CWinThread* pThread = AfxGetThread()) return pThread->ProcessWndProcException(e, &msg);
-    return CWinThread::ReportException(e, &msg);
+    // the report itself must not let anything out either
+    try {
+        if (CWinThread* pThread = AfxGetThread()) return pThread->ProcessWndProcException(e, &msg);
+        return CWinThread::ReportException(e, &msg);
+    } catch (CException* eReport) {
+        eReport->Delete();
+    } catch (...) {
+    }
+    return msg.message == WM_CREATE ? -1 : 0;
 }
 
 LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
