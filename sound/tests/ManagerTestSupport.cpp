@@ -97,6 +97,31 @@ std::string SoundFolder::AddSound(const std::string& file, const wavetest::Bytes
     return path;
 }
 
+namespace {
+struct DialogSearch {
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND h, LPARAM p) {
+    auto* search = reinterpret_cast<DialogSearch*>(p);
+    char cls[16] = {}, text[64] = {};
+    GetClassNameA(h, cls, sizeof cls);
+    GetWindowTextA(h, text, sizeof text);
+    if (std::strcmp(cls, "#32770") == 0 && (!search->caption || std::strcmp(text, search->caption) == 0)) {
+        search->found = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+}  // namespace
+
+HWND ThreadDialog(const char* caption) {
+    DialogSearch search{caption, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), &MatchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 DialogScript::DialogScript(std::vector<Step> steps, int endWith) : m_steps(std::move(steps)), m_endWith(endWith) {
     g_script = this;
     m_timer = SetTimer(nullptr, 0, 50, &DialogScript::Tick);
@@ -110,8 +135,8 @@ DialogScript::~DialogScript() {
 void CALLBACK DialogScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     DialogScript* self = g_script;
     if (!self || self->Finished()) return;
-    HWND hDlg = FindWindowA("#32770", "Sound Settings");
-    if (!hDlg || GetWindowThreadProcessId(hDlg, nullptr) != GetCurrentThreadId()) return;
+    HWND hDlg = ThreadDialog("Sound Settings");
+    if (!hDlg) return;
     const std::size_t step = self->m_next++;
     if (step < self->m_steps.size()) self->m_steps[step](hDlg);
     else Click(hDlg, self->m_endWith);

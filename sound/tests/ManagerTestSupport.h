@@ -35,6 +35,10 @@ private:
     std::string m_previous, m_sounds;
 };
 
+// A dialog window of this thread with the caption given (any caption when null); other test
+// programs on the same display may have theirs open meanwhile.
+HWND ThreadDialog(const char* caption);
+
 // Runs each step on the open Sound Settings dialog, one per timer tick of its modal loop,
 // and then ends the dialog with the button given (IDOK or IDCANCEL).
 class DialogScript {

@@ -32,7 +32,7 @@ TEST(NoDevice, TheManagerRunsSilentlyAndTheDialogStillLists) {
     {
         CSoundManager m;
         EXPECT_FALSE(m.Init(window.Handle()));
-        EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr) << "no message box";
+        EXPECT_EQ(soundtest::ThreadDialog(nullptr), nullptr) << "no message box";
         m.PlayStone();
         m.SetTrack(1);
         m.SetMusicVolume(-10);
