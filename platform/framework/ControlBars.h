@@ -60,7 +60,6 @@ public:
     void EnableDocking(DWORD dwDockStyle);
     BOOL IsFloating() const { return (m_dwStyle & CBRS_FLOATING) != 0; }
     BOOL IsVisible() const;
-    CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
     // The bar's size for the given orientation.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
@@ -102,9 +101,7 @@ public:
 
     int GetCount() const;
     UINT GetItemID(int nIndex) const;
-    int CommandToIndex(UINT nIDFind) const;
     void GetItemRect(int nIndex, LPRECT lpRect) const;
-    UINT GetButtonStyle(int nIndex) const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -134,11 +131,8 @@ public:
     // One pane per id; a pane's first text is its id's string (none for ID_SEPARATOR).
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
-    void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
     BOOL SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate = TRUE);
     CString GetPaneText(int nIndex) const;
-    void GetPaneText(int nIndex, CString& rString) const { rString = GetPaneText(nIndex); }
-    int CommandToIndex(UINT nIDFind) const;
     int GetCount() const { return static_cast<int>(m_panes.size()); }
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

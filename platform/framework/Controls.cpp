@@ -83,17 +83,6 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     return CWnd::Create("COMBOBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-void CComboBox::GetLBText(int nIndex, CString& rString) const
-{
-    const int nLength = Send(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex));
-    if (nLength == CB_ERR) {
-        rString.Empty();
-        return;
-    }
-    Send(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(rString.GetBuffer(nLength)));
-    rString.ReleaseBuffer(nLength);
-}
-
 BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     AfxUiInitCommonControls();

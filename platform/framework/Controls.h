@@ -9,29 +9,12 @@ class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 public:
     BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    int GetCheck() const { return static_cast<int>(::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0)); }
-    void SetCheck(int nCheck) { ::SendMessageA(m_hWnd, BM_SETCHECK, static_cast<WPARAM>(nCheck), 0); }
-    UINT GetState() const { return static_cast<UINT>(::SendMessageA(m_hWnd, BM_GETSTATE, 0, 0)); }
 };
 
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
 public:
     BOOL Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
-    // The previous image; a picture control resizes itself to the new one.
-    HBITMAP SetBitmap(HBITMAP hBitmap)
-    {
-        return reinterpret_cast<HBITMAP>(
-            ::SendMessageA(m_hWnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
-    }
-    HBITMAP GetBitmap() const
-    {
-        return reinterpret_cast<HBITMAP>(::SendMessageA(m_hWnd, STM_GETIMAGE, IMAGE_BITMAP, 0));
-    }
-    HICON SetIcon(HICON hIcon)
-    {
-        return reinterpret_cast<HICON>(::SendMessageA(m_hWnd, STM_SETICON, reinterpret_cast<WPARAM>(hIcon), 0));
-    }
 };
 
 class CEdit : public CWnd {
@@ -44,14 +27,11 @@ public:
     {
         ::SendMessageA(m_hWnd, EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
     }
-    void LimitText(int nChars = 0) { ::SendMessageA(m_hWnd, EM_LIMITTEXT, static_cast<WPARAM>(nChars), 0); }
-    void SetReadOnly(BOOL bReadOnly = TRUE) { ::SendMessageA(m_hWnd, EM_SETREADONLY, static_cast<WPARAM>(bReadOnly), 0); }
 };
 
+// The type a scroll notification names its sender by.
 class CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)
-public:
-    int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
 };
 
 // An owner-drawn list box draws and measures its entries in DrawItem and MeasureItem; both
@@ -65,15 +45,11 @@ public:
     int GetCurSel() const { return Send(LB_GETCURSEL); }
     int SetCurSel(int nSelect) { return Send(LB_SETCURSEL, static_cast<WPARAM>(nSelect)); }
     int GetTopIndex() const { return Send(LB_GETTOPINDEX); }
-    int SetTopIndex(int nIndex) { return Send(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)); }
     int GetItemHeight(int nIndex) const { return Send(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)); }
-    int SetItemHeight(int nIndex, UINT cyItemHeight) { return Send(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), cyItemHeight); }
     int GetItemRect(int nIndex, LPRECT lpRect) const
     {
         return Send(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect));
     }
-    DWORD_PTR GetItemData(int nIndex) const { return static_cast<DWORD_PTR>(Send(LB_GETITEMDATA, static_cast<WPARAM>(nIndex))); }
-    int SetItemData(int nIndex, DWORD_PTR dwItemData) { return Send(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)); }
     int GetTextLen(int nIndex) const { return Send(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)); }
     void GetText(int nIndex, CString& rString) const;
     int AddString(LPCSTR lpszItem) { return Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)); }
@@ -110,10 +86,7 @@ public:
     {
         return Send(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszString));
     }
-    int DeleteString(UINT nIndex) { return Send(CB_DELETESTRING, nIndex); }
     void ResetContent() { Send(CB_RESETCONTENT); }
-    void GetLBText(int nIndex, CString& rString) const;
-    void ShowDropDown(BOOL bShowIt = TRUE) { Send(CB_SHOWDROPDOWN, static_cast<WPARAM>(bShowIt)); }
 
 private:
     int Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const
@@ -128,8 +101,6 @@ public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetPos() const { return static_cast<int>(::SendMessageA(m_hWnd, TBM_GETPOS, 0, 0)); }
     void SetPos(int nPos) { ::SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nPos); }
-    int GetRangeMin() const { return static_cast<int>(::SendMessageA(m_hWnd, TBM_GETRANGEMIN, 0, 0)); }
-    int GetRangeMax() const { return static_cast<int>(::SendMessageA(m_hWnd, TBM_GETRANGEMAX, 0, 0)); }
     void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
 };
 

@@ -105,14 +105,6 @@ void CDialog::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDChe
     ::CheckRadioButton(m_hWnd, nIDFirstButton, nIDLastButton, nIDCheckButton);
 }
 
-int CDialog::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const
-{
-    for (int nID = nIDFirstButton; nID <= nIDLastButton; ++nID)
-        if (::IsDlgButtonChecked(m_hWnd, nID) == BST_CHECKED)
-            return nID;
-    return 0;
-}
-
 void CDialog::EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
 
 BOOL CDialog::OnInitDialog()

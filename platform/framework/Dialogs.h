@@ -41,9 +41,8 @@ public:
     virtual int DoModal();
     void EndDialog(int nResult);
 
-    // Checks one button of a group and clears the others; the checked one of a group, 0 if none.
+    // Checks one button of the group from the first to the last id and clears the others.
     void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
-    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const;
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();

@@ -14,10 +14,8 @@ public:
 
     BOOL SetEvent() { return ::SetEvent(m_hObject); }
     BOOL ResetEvent() { return ::ResetEvent(m_hObject); }
-    BOOL PulseEvent() { return ::PulseEvent(m_hObject); }
     // TRUE when the event was signalled within the time-out.
     BOOL Lock(DWORD dwTimeout = INFINITE);
-    BOOL Unlock() { return TRUE; }
 
     operator HANDLE() const { return m_hObject; }
 

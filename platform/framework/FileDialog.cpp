@@ -32,16 +32,3 @@ int CFileDialog::DoModal()
     const BOOL ok = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
     return ok ? IDOK : IDCANCEL;
 }
-
-CString CFileDialog::GetFileName() const
-{
-    const CString path = GetPathName();
-    return path.Mid(path.ReverseFind('\\') + 1);
-}
-
-CString CFileDialog::GetFileExt() const
-{
-    const CString name = GetFileName();
-    const int dot = name.ReverseFind('.');
-    return dot < 0 ? CString() : name.Mid(dot + 1);
-}

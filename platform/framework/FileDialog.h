@@ -21,8 +21,6 @@ public:
     virtual int DoModal();
 
     CString GetPathName() const { return CString(m_ofn.lpstrFile); }
-    CString GetFileName() const;
-    CString GetFileExt() const;
 
     OPENFILENAMEA m_ofn{};
     BOOL m_bOpenFileDialog;

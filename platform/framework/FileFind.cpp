@@ -41,19 +41,4 @@ void CFileFind::Close()
     m_strRoot.Empty();
 }
 
-CString CFileFind::GetFileName() const { return m_bHaveFound ? CString(m_found.cFileName) : CString(); }
-
 CString CFileFind::GetFilePath() const { return m_bHaveFound ? m_strRoot + m_found.cFileName : CString(); }
-
-BOOL CFileFind::IsDirectory() const
-{
-    return m_bHaveFound && (m_found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-BOOL CFileFind::IsDots() const
-{
-    if (!IsDirectory())
-        return FALSE;
-    const char* n = m_found.cFileName;
-    return (n[0] == '.' && n[1] == '\0') || (n[0] == '.' && n[1] == '.' && n[2] == '\0');
-}

@@ -18,12 +18,9 @@ public:
     BOOL FindNextFile();
     void Close();
 
-    // Of the current file (valid after FindNextFile): the name, and the full path built from
-    // the pattern's directory made absolute.
-    CString GetFileName() const;
+    // The current file's full path (valid after FindNextFile), built from the pattern's
+    // directory made absolute.
     CString GetFilePath() const;
-    BOOL IsDirectory() const;
-    BOOL IsDots() const;
 
 private:
     HANDLE m_hFind = INVALID_HANDLE_VALUE;

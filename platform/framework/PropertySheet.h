@@ -44,9 +44,6 @@ public:
     ~CPropertySheet() override;
 
     void AddPage(CPropertyPage* pPage);
-    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
-    CPropertyPage* GetPage(int nPage) const { return m_pages[static_cast<size_t>(nPage)]; }
-    CPropertyPage* GetActivePage() const { return m_pActivePage; }
     void SetWizardMode() { m_bWizard = true; }
     // Posted to the sheet: PSWIZB_BACK, PSWIZB_NEXT, PSWIZB_FINISH.
     void SetWizardButtons(DWORD dwFlags);

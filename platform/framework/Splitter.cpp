@@ -50,20 +50,6 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
     return TRUE;
 }
 
-void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
-{
-    const RowColInfo& info = m_rows.at(static_cast<size_t>(row));
-    cyCur = info.nCurSize;
-    cyMin = info.nMinSize;
-}
-
-void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin)
-{
-    RowColInfo& info = m_rows.at(static_cast<size_t>(row));
-    info.nIdealSize = std::max(cyIdeal, 0);
-    info.nMinSize = std::max(cyMin, 0);
-}
-
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
 {
     const RowColInfo& info = m_cols.at(static_cast<size_t>(col));

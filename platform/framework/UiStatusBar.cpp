@@ -48,20 +48,6 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
     ShowPane(nIndex);
 }
 
-void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
-{
-    if (nIndex < 0 || nIndex >= GetCount()) {
-        nID = ID_SEPARATOR;
-        nStyle = SBPS_NORMAL;
-        cxWidth = 0;
-        return;
-    }
-    const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
-    nID = pane.nID;
-    nStyle = pane.nStyle;
-    cxWidth = pane.cxWidth;
-}
-
 BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate)
 {
     if (nIndex < 0 || nIndex >= GetCount())
@@ -76,14 +62,6 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate)
 CString CStatusBar::GetPaneText(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].strText : CString();
-}
-
-int CStatusBar::CommandToIndex(UINT nIDFind) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (m_panes[static_cast<size_t>(i)].nID == nIDFind)
-            return i;
-    return -1;
 }
 
 void CStatusBar::UpdateParts()

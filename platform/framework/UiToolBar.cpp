@@ -130,22 +130,10 @@ UINT CToolBar::GetItemID(int nIndex) const
     return (button.fsStyle & TBSTYLE_SEP) ? ID_SEPARATOR : static_cast<UINT>(button.idCommand);
 }
 
-int CToolBar::CommandToIndex(UINT nIDFind) const
-{
-    return static_cast<int>(SendMessage(TB_COMMANDTOINDEX, nIDFind));
-}
-
 void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
 {
     if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)))
         ::SetRectEmpty(lpRect);
-}
-
-UINT CToolBar::GetButtonStyle(int nIndex) const
-{
-    TBBUTTON button{};
-    SendMessage(TB_GETBUTTON, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&button));
-    return button.fsStyle | (static_cast<UINT>(button.fsState) << 8);
 }
 
 void CToolBar::SetWrapped(bool bVertical)

@@ -3,5 +3,3 @@
 CWaitCursor::CWaitCursor() : m_hcurPrevious(::SetCursor(::LoadCursorA(nullptr, IDC_WAIT))) {}
 
 CWaitCursor::~CWaitCursor() { ::SetCursor(m_hcurPrevious); }
-
-void CWaitCursor::Restore() { ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT)); }

@@ -10,9 +10,6 @@ public:
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 
-    // Shows the hourglass again, for instance after a message box replaced it.
-    void Restore();
-
 private:
     HCURSOR m_hcurPrevious;
 };

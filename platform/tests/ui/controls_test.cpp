@@ -116,8 +116,8 @@ TEST(UiControls, SliderKeepsANegativeRange)
     CSliderCtrl slider;
     ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, CRect(0, 0, 150, 30), &owner, 7));
     slider.SetRange(-50, 0, TRUE);
-    EXPECT_EQ(slider.GetRangeMin(), -50);
-    EXPECT_EQ(slider.GetRangeMax(), 0);
+    EXPECT_EQ(slider.SendMessage(TBM_GETRANGEMIN), -50);
+    EXPECT_EQ(slider.SendMessage(TBM_GETRANGEMAX), 0);
     slider.SetPos(-20);
     EXPECT_EQ(slider.GetPos(), -20);
 

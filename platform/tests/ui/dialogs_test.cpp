@@ -117,10 +117,10 @@ TEST(UiDialogs, ModelessDialogExchangesAndTakesEscapeFromTheProgramLoop)
     EXPECT_EQ(dlg.m_nPos, 64);
 
     dlg.CheckRadioButton(IDC_RADIO1, IDC_RADIO3, IDC_RADIO2);
-    EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_RADIO1, IDC_RADIO3), IDC_RADIO2);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO2), 1u);
     dlg.CheckRadioButton(IDC_RADIO1, IDC_RADIO3, IDC_RADIO3);
-    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO2), 0u);
-    EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_RADIO1, IDC_RADIO3), IDC_RADIO3);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO1) + dlg.IsDlgButtonChecked(IDC_RADIO2), 0u);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO3), 1u);
 
     ::SetFocus(Item(dlg, IDC_CHECK));
     ::PostMessageA(Item(dlg, IDC_CHECK), WM_KEYDOWN, VK_ESCAPE, 0x00010001);

@@ -71,8 +71,6 @@ TEST(UiFileDialog, SaveDialogTakesTheNameTypedAndCancelLeavesIt)
     EXPECT_TRUE(g_answer.bDone);
     EXPECT_EQ(g_answer.title, "Save Test");
     EXPECT_STREQ(dlg.GetPathName(), path.c_str());
-    EXPECT_STREQ(dlg.GetFileName(), "chosen.tst");
-    EXPECT_STREQ(dlg.GetFileExt(), "tst");
 
     CFileDialog open(TRUE);
     EXPECT_EQ(RunAnswered(open, nullptr), IDCANCEL);
