@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <commdlg.h>
+#include <dde.h>
 #include <cstddef>
 
 #ifndef afx_msg

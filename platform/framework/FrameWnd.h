@@ -86,6 +86,10 @@ public:
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // The shell's DDE conversation that opens a file in this running copy.
+    afx_msg LRESULT OnDDEInitiate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDDEExecute(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDDETerminate(WPARAM wParam, LPARAM lParam);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,6 @@
-// The saved-game file type in the registry: the extension names the document type, whose
-// open command starts the program with the file.
+// The document file type in the registry: the extension names the document type, whose open
+// command starts the program with the file, or, once shell open is enabled, reaches a running
+// copy by DDE (and starts one with /dde when none runs).
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/WinApp.h"
 
@@ -20,12 +21,14 @@ CString ModulePath()
 
 void CWinApp::EnableShellOpen()
 {
-    // Nothing to prepare: the shell passes the file on the command line.
+    if (m_atomApp) return;
+    m_atomApp = GlobalAddAtomA(m_pszExeName ? m_pszExeName : "");
+    m_atomSystemTopic = GlobalAddAtomA("system");
 }
 
 void CWinApp::RegisterShellFileTypes(BOOL)
 {
-    const CString command = "\"" + ModulePath() + "\" \"%1\"";
+    const CString command = "\"" + ModulePath() + (m_atomApp ? "\" /dde" : "\" \"%1\"");
     const CString icon = ModulePath() + ",0";
     for (POSITION pos = GetFirstDocTemplatePosition(); pos;) {
         CDocTemplate* pTemplate = GetNextDocTemplate(pos);
@@ -37,6 +40,7 @@ void CWinApp::RegisterShellFileTypes(BOOL)
         if (!SetRegKey(strFileTypeId, strFileTypeName)) continue;
         SetRegKey(strFileTypeId + "\\DefaultIcon", icon);
         SetRegKey(strFileTypeId + "\\shell\\open\\command", command);
+        if (m_atomApp) SetRegKey(strFileTypeId + "\\shell\\open\\ddeexec", "[open(\"%1\")]");
         if (pTemplate->GetDocString(strFilterExt, CDocTemplate::filterExt) && !strFilterExt.IsEmpty())
             SetRegKey(strFilterExt, strFileTypeId);
     }
@@ -50,6 +54,7 @@ void CWinApp::UnregisterShellFileTypes()
         CString strFilterExt;
         if (!pTemplate->GetDocString(strFileTypeId, CDocTemplate::regFileTypeId) || strFileTypeId.IsEmpty()) continue;
         RegDeleteKeyA(HKEY_CLASSES_ROOT, strFileTypeId + "\\shell\\open\\command");
+        RegDeleteKeyA(HKEY_CLASSES_ROOT, strFileTypeId + "\\shell\\open\\ddeexec");
         RegDeleteKeyA(HKEY_CLASSES_ROOT, strFileTypeId + "\\shell\\open");
         RegDeleteKeyA(HKEY_CLASSES_ROOT, strFileTypeId + "\\shell");
         RegDeleteKeyA(HKEY_CLASSES_ROOT, strFileTypeId + "\\DefaultIcon");

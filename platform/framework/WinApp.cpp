@@ -42,6 +42,8 @@ CWinApp::~CWinApp()
     while (pos) delete static_cast<CDocTemplate*>(m_templateList.GetNext(pos));
     m_templateList.RemoveAll();
     delete m_pRecentFileList;
+    if (m_atomApp) GlobalDeleteAtom(m_atomApp);
+    if (m_atomSystemTopic) GlobalDeleteAtom(m_atomSystemTopic);
     FreeString(m_pszAppName);
     FreeString(m_pszRegistryKey);
     FreeString(m_pszProfileName);

@@ -116,8 +116,10 @@ public:
     // Command line and shell
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // After EnableShellOpen the shell's open reaches a running copy by DDE ("[open("path")]").
     void EnableShellOpen();
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
+    virtual BOOL OnDDECommand(LPSTR lpszCommand);
     void UnregisterShellFileTypes();
     BOOL Enable3dControls() { return TRUE; }
     BOOL Enable3dControlsStatic() { return TRUE; }
@@ -138,6 +140,8 @@ public:
     LPCSTR m_pszExeName = nullptr;
     LPCSTR m_pszHelpFilePath = nullptr;
     CRecentFileList* m_pRecentFileList = nullptr;
+    ATOM m_atomApp = 0;           // DDE service: the program's name
+    ATOM m_atomSystemTopic = 0;   // DDE topic "system"
 
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();

@@ -121,10 +121,16 @@ TEST_F(Frame, CommandLineNamesAFileToOpen)
 
 TEST_F(Frame, ShellRegistrationNamesTheFileTypeAndItsOpenCommand)
 {
-    app.EnableShellOpen();
     app.RegisterShellFileTypes(FALSE);
     char value[MAX_PATH] = {};
     LONG size = sizeof value;
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\command", value, &size), ERROR_SUCCESS);
+    EXPECT_NE(strstr(value, "\"%1\""), nullptr) << value;   // without shell open: the file on the command line
+    app.UnregisterShellFileTypes();
+
+    app.EnableShellOpen();
+    app.RegisterShellFileTypes(FALSE);
+    size = sizeof value;
     ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, ".tst", value, &size), ERROR_SUCCESS);
     EXPECT_STREQ(value, "QdpFrameTest.Document");
     size = sizeof value;
@@ -132,9 +138,77 @@ TEST_F(Frame, ShellRegistrationNamesTheFileTypeAndItsOpenCommand)
     EXPECT_STREQ(value, "Qdp Frame Test Document");
     size = sizeof value;
     ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\command", value, &size), ERROR_SUCCESS);
-    EXPECT_NE(strstr(value, "\"%1\""), nullptr) << value;
-    EXPECT_NE(strstr(value, ".exe\""), nullptr) << value;
+    EXPECT_NE(strstr(value, ".exe\" /dde"), nullptr) << value;
+    size = sizeof value;
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\ddeexec", value, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(value, "[open(\"%1\")]");
     app.UnregisterShellFileTypes();
+}
+
+// The shell's side of a DDE conversation: it records the acknowledgements it gets.
+class CShellWnd : public CWnd {
+public:
+    HWND m_hWndServer = nullptr;
+    int m_acks = 0;
+    afx_msg LRESULT OnAck(WPARAM wParam, LPARAM lParam)
+    {
+        ++m_acks;
+        m_hWndServer = reinterpret_cast<HWND>(wParam);
+        if (m_acks == 1) {
+            GlobalDeleteAtom(LOWORD(lParam));
+            GlobalDeleteAtom(HIWORD(lParam));
+        } else {
+            UINT_PTR uiStatus = 0;
+            UINT_PTR uiData = 0;
+            UnpackDDElParam(WM_DDE_ACK, lParam, &uiStatus, &uiData);
+            FreeDDElParam(WM_DDE_ACK, lParam);
+            GlobalFree(reinterpret_cast<HGLOBAL>(uiData));
+        }
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CShellWnd, CWnd)
+    ON_MESSAGE(WM_DDE_ACK, OnAck)
+END_MESSAGE_MAP()
+
+TEST_F(Frame, ShellOpenByDdeReachesTheRunningCopy)
+{
+    const std::string path = dir + "\\shell.tst";
+    CTestDoc source;
+    source.m_text = "opened by the shell";
+    ASSERT_TRUE(source.OnSaveDocument(path.c_str()));
+
+    app.EnableShellOpen();
+    CShellWnd shell;
+    ASSERT_TRUE(shell.CreateEx(0, AfxRegisterWndClass(0), "shell", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    const ATOM atomService = GlobalAddAtomA("fw_frame");
+    const ATOM atomTopic = GlobalAddAtomA("system");
+    const ATOM atomOther = GlobalAddAtomA("SomeOtherProgram");
+    pFrame->SendMessage(WM_DDE_INITIATE, reinterpret_cast<WPARAM>(shell.m_hWnd), MAKELPARAM(atomOther, atomTopic));
+    EXPECT_EQ(shell.m_acks, 0);   // another program's service is not answered
+    pFrame->SendMessage(WM_DDE_INITIATE, reinterpret_cast<WPARAM>(shell.m_hWnd), MAKELPARAM(atomService, atomTopic));
+    ASSERT_EQ(shell.m_acks, 1);
+    EXPECT_EQ(shell.m_hWndServer, pFrame->m_hWnd);
+
+    const std::string command = "[open(\"" + path + "\")]";
+    HGLOBAL hCommand = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, command.size() + 1);
+    memcpy(GlobalLock(hCommand), command.c_str(), command.size() + 1);
+    GlobalUnlock(hCommand);
+    ::PostMessageA(pFrame->m_hWnd, WM_DDE_EXECUTE, reinterpret_cast<WPARAM>(shell.m_hWnd),
+                   PackDDElParam(WM_DDE_EXECUTE, 0, reinterpret_cast<UINT_PTR>(hCommand)));
+    MSG msg;
+    for (int i = 0; i < 50 && shell.m_acks < 2; ++i) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(10);
+    }
+    EXPECT_EQ(shell.m_acks, 2);
+    EXPECT_STREQ(static_cast<CTestDoc*>(pFrame->GetActiveDocument())->m_text, "opened by the shell");
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    GlobalDeleteAtom(atomService);
+    GlobalDeleteAtom(atomTopic);
+    GlobalDeleteAtom(atomOther);
+    shell.DestroyWindow();
 }
 
 TEST_F(Frame, MissingHelpFileIsReported)
