@@ -25,6 +25,23 @@ void ReportDialogException(CException* e, const MSG& msg)
         CWinThread::ReportException(e, &msg);
 }
 
+// A dialog that was hidden while it initialised, stayed where its template put it and whose
+// owner is disabled (a modal dialog) or that has none is centred over its owner, else on the
+// screen.
+void CenterIfUnplaced(CDialog& dialog, DWORD dwStyleBefore, const RECT& rcBefore)
+{
+    if ((dwStyleBefore & WS_VISIBLE) || (dialog.GetStyle() & (WS_VISIBLE | WS_CHILD)))
+        return;
+    RECT rcAfter;
+    dialog.GetWindowRect(&rcAfter);
+    if (rcAfter.left != rcBefore.left || rcAfter.top != rcBefore.top)
+        return;
+    const HWND hWndOwner = ::GetWindow(dialog.m_hWnd, GW_OWNER);
+    if (hWndOwner && ::IsWindowEnabled(hWndOwner))
+        return;
+    dialog.CenterWindow();
+}
+
 }  // namespace
 
 INT_PTR CALLBACK AfxUiDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -35,15 +52,20 @@ INT_PTR CALLBACK AfxUiDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
     if (!pDialog)
         return TRUE;   // a form: the default focus
     const MSG msg{hWnd, message, wParam, lParam, 0, {0, 0}};
+    const DWORD dwStyleBefore = static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_STYLE));
+    RECT rcBefore;
+    ::GetWindowRect(hWnd, &rcBefore);
+    INT_PTR nResult = TRUE;
     try {
-        return pDialog->OnInitDialog();
+        nResult = pDialog->OnInitDialog();
     } catch (CException* e) {
         ReportDialogException(e, msg);
         e->Delete();
     } catch (...) {
         ReportDialogException(nullptr, msg);
     }
-    return TRUE;
+    CenterIfUnplaced(*pDialog, dwStyleBefore, rcBefore);
+    return nResult;
 }
 
 HWND AfxUiModalOwner(CWnd* pParentWnd)

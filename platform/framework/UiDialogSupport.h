@@ -9,8 +9,9 @@ class CWnd;
 // The DIALOG resource of that name in the resource module; null when there is none.
 LPCDLGTEMPLATEA AfxUiLoadDialogTemplate(LPCSTR lpszTemplateName);
 // The dialog procedure of every framework dialog. The dialog's object is attached when its
-// window is created; this procedure runs its OnInitDialog and leaves all else to the object's
-// window procedure. No exception leaves it.
+// window is created; this procedure runs its OnInitDialog, centres a modal dialog that did
+// not place itself, and leaves all else to the object's window procedure. No exception
+// leaves it.
 INT_PTR CALLBACK AfxUiDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The window that owns a modal window: the top-level window of pParentWnd, else the main
 // window; null when neither exists.

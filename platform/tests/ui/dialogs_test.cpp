@@ -15,6 +15,7 @@ public:
     int m_nPos = 0;
     CSliderCtrl m_slider;
     int m_nCancels = 0;
+    CRect m_rcAtOK;
     // Runs once the dialog's controls hold the members' values.
     std::function<void(CExchangeDlg&)> m_script;
 
@@ -37,6 +38,11 @@ protected:
     {
         ++m_nCancels;
         CDialog::OnCancel();
+    }
+    void OnOK() override
+    {
+        GetWindowRect(&m_rcAtOK);
+        CDialog::OnOK();
     }
 };
 
@@ -64,6 +70,9 @@ TEST(UiDialogs, ModalDialogExchangesBothWaysAndEndsWithOK)
     EXPECT_EQ(nShownCheck, 1u);
     EXPECT_EQ(nShownPos, 30);
     EXPECT_EQ(hWndOwnerSeen, owner.m_hWnd);   // no parent given: the main window owns it
+    CRect rcOwner;
+    owner.GetWindowRect(&rcOwner);
+    EXPECT_EQ(dlg.m_rcAtOK.CenterPoint(), rcOwner.CenterPoint());   // and it is centred over it
     EXPECT_EQ(dlg.m_bOn, 0);
     EXPECT_EQ(dlg.m_nPos, 70);
     EXPECT_EQ(dlg.m_hWnd, nullptr);
