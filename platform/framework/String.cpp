@@ -130,21 +130,11 @@ void CString::FormatV(LPCSTR pszFormat, va_list args)
     m_str = std::move(out);
 }
 
-void CString::Format(LPCSTR pszFormat, ...)
+void CString::FormatText(LPCSTR pszFormat, ...)
 {
     va_list args;
     va_start(args, pszFormat);
     FormatV(pszFormat, args);
-    va_end(args);
-}
-
-void CString::Format(UINT nFormatID, ...)
-{
-    CString format;
-    format.LoadString(nFormatID);
-    va_list args;
-    va_start(args, nFormatID);
-    FormatV(format, args);
     va_end(args);
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/framework/Core.h"
+#include <cstdarg>
 #include <string>
+#include <type_traits>
 
 class CString {
 public:
@@ -73,8 +75,20 @@ public:
     int ReverseFind(char ch) const;
     int FindOneOf(LPCSTR pszCharSet) const;
 
-    void Format(LPCSTR pszFormat, ...);
-    void Format(UINT nFormatID, ...);
+    // printf formatting; a CString argument stands for its text, as the framework's callers
+    // expect (a C variadic call could not carry the object).
+    template <class... Args>
+    void Format(LPCSTR pszFormat, const Args&... args)
+    {
+        FormatText(pszFormat, FormatArg(args)...);
+    }
+    template <class... Args>
+    void Format(UINT nFormatID, const Args&... args)
+    {
+        CString format;
+        format.LoadString(nFormatID);
+        FormatText(format, FormatArg(args)...);
+    }
     void FormatV(LPCSTR pszFormat, va_list args);
     // Loads a string resource (or the framework's own text for its ids); FALSE when neither exists.
     BOOL LoadString(UINT nID);
@@ -87,6 +101,14 @@ public:
     void FreeExtra() { m_str.shrink_to_fit(); }
 
 private:
+    static LPCSTR FormatArg(const CString& s) { return s; }
+    template <class T>
+    static std::decay_t<const T&> FormatArg(const T& value)
+    {
+        return value;
+    }
+    void FormatText(LPCSTR pszFormat, ...);
+
     std::string m_str;
 };
 
