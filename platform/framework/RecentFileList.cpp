@@ -51,25 +51,26 @@ void CRecentFileList::Remove(int nIndex)
     m_arrNames.back().Empty();
 }
 
+CString CRecentFileList::EntryName(size_t nIndex) const
+{
+    char szEntry[64];
+    snprintf(szEntry, sizeof szEntry, m_strEntryFormat, static_cast<int>(nIndex + 1));
+    return CString(szEntry);
+}
+
 void CRecentFileList::ReadList()
 {
     CWinApp* pApp = AfxGetApp();
     if (!pApp) return;
-    char szEntry[64];
-    for (size_t i = 0; i < m_arrNames.size(); ++i) {
-        snprintf(szEntry, sizeof szEntry, m_strEntryFormat, static_cast<int>(i + 1));
-        m_arrNames[i] = pApp->GetProfileString(m_strSectionName, szEntry, "");
-    }
+    for (size_t i = 0; i < m_arrNames.size(); ++i) m_arrNames[i] = pApp->GetProfileString(m_strSectionName, EntryName(i), "");
 }
 
 void CRecentFileList::WriteList()
 {
     CWinApp* pApp = AfxGetApp();
     if (!pApp) return;
-    char szEntry[64];
     for (size_t i = 0; i < m_arrNames.size(); ++i) {
-        snprintf(szEntry, sizeof szEntry, m_strEntryFormat, static_cast<int>(i + 1));
         // an unused entry is removed from the store
-        pApp->WriteProfileString(m_strSectionName, szEntry, m_arrNames[i].IsEmpty() ? nullptr : static_cast<LPCSTR>(m_arrNames[i]));
+        pApp->WriteProfileString(m_strSectionName, EntryName(i), m_arrNames[i].IsEmpty() ? nullptr : static_cast<LPCSTR>(m_arrNames[i]));
     }
 }

@@ -18,6 +18,8 @@ public:
     void WriteList();
 
 private:
+    CString EntryName(size_t nIndex) const;   // "File1" for index 0
+
     UINT m_nStart;
     CString m_strSectionName;
     CString m_strEntryFormat;
