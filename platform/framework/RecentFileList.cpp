@@ -23,8 +23,8 @@ CString AfxGetFileName(LPCSTR lpszPathName)
     return path.Mid(nStart);
 }
 
-CRecentFileList::CRecentFileList(UINT nStart, LPCSTR lpszSection, LPCSTR lpszEntryFormat, int nSize)
-    : m_nStart(nStart), m_strSectionName(lpszSection), m_strEntryFormat(lpszEntryFormat),
+CRecentFileList::CRecentFileList(UINT, LPCSTR lpszSection, LPCSTR lpszEntryFormat, int nSize)
+    : m_strSectionName(lpszSection), m_strEntryFormat(lpszEntryFormat),
       m_arrNames(static_cast<size_t>(nSize > 0 ? nSize : 0))
 {
 }

@@ -7,6 +7,7 @@
 
 class CRecentFileList {
 public:
+    // nStart (the first menu command of the list) is unused: no menu shows the list.
     CRecentFileList(UINT nStart, LPCSTR lpszSection, LPCSTR lpszEntryFormat, int nSize);
 
     int GetSize() const { return static_cast<int>(m_arrNames.size()); }
@@ -20,7 +21,6 @@ public:
 private:
     CString EntryName(size_t nIndex) const;   // "File1" for index 0
 
-    UINT m_nStart;
     CString m_strSectionName;
     CString m_strEntryFormat;
     std::vector<CString> m_arrNames;   // always nSize entries, empty ones unused
