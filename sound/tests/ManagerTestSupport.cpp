@@ -108,7 +108,7 @@ BOOL CALLBACK MatchDialog(HWND h, LPARAM p) {
     char cls[16] = {}, text[64] = {};
     GetClassNameA(h, cls, sizeof cls);
     GetWindowTextA(h, text, sizeof text);
-    if (std::strcmp(cls, "#32770") == 0 && (!search->caption || std::strcmp(text, search->caption) == 0)) {
+    if (std::strcmp(cls, "#32770") == 0 && std::strcmp(text, search->caption) == 0) {
         search->found = h;
         return FALSE;
     }

@@ -35,8 +35,8 @@ private:
     std::string m_previous, m_sounds;
 };
 
-// A dialog window of this thread with the caption given (any caption when null); other test
-// programs on the same display may have theirs open meanwhile.
+// A dialog window of this thread with the caption given; other test programs on the same
+// display may have theirs open meanwhile.
 HWND ThreadDialog(const char* caption);
 
 // Runs each step on the open Sound Settings dialog, one per timer tick of its modal loop,

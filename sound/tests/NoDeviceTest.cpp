@@ -1,6 +1,8 @@
 // A machine whose sound device cannot be opened: the program runs silently and says nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "sound/SoundDialogIds.h"
 #include "sound/SoundManager.h"
 #include "sound/tests/ManagerTestSupport.h"
@@ -9,6 +11,31 @@
 namespace {
 
 using soundtest::DialogScript;
+
+// Counts the dialog boxes (message boxes included) that this thread creates while it lives.
+class DialogWatch {
+public:
+    DialogWatch() {
+        s_count = 0;
+        m_hook = SetWindowsHookExA(WH_CBT, &DialogWatch::Hook, nullptr, GetCurrentThreadId());
+    }
+    ~DialogWatch() { UnhookWindowsHookEx(m_hook); }
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+    int Count() const { return s_count; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wp, LPARAM lp) {
+        if (code == HCBT_CREATEWND) {
+            char cls[16] = {};
+            GetClassNameA(reinterpret_cast<HWND>(wp), cls, sizeof cls);
+            if (std::strcmp(cls, "#32770") == 0) ++s_count;
+        }
+        return CallNextHookEx(nullptr, code, wp, lp);
+    }
+    static inline int s_count = 0;
+    HHOOK m_hook;
+};
 
 TEST(NoDevice, TheWrapperRefusesEverything) {
     soundtest::MessageWindow window;
@@ -31,14 +58,17 @@ TEST(NoDevice, TheManagerRunsSilentlyAndTheDialogStillLists) {
     soundtest::MessageWindow window;
     {
         CSoundManager m;
-        EXPECT_FALSE(m.Init(window.Handle()));
-        EXPECT_EQ(soundtest::ThreadDialog(nullptr), nullptr) << "no message box";
-        m.PlayStone();
-        m.SetTrack(1);
-        m.SetMusicVolume(-10);
-        m.PauseMusic();
-        m.ResumeMusic();
-        m.OnMusicEnded();
+        {
+            DialogWatch watch;
+            EXPECT_FALSE(m.Init(window.Handle()));
+            m.PlayStone();
+            m.SetTrack(1);
+            m.SetMusicVolume(-10);
+            m.PauseMusic();
+            m.ResumeMusic();
+            m.OnMusicEnded();
+            EXPECT_EQ(watch.Count(), 0) << "no message box";
+        }
         EXPECT_FALSE(m.IsStoneLoaded());
         std::vector<std::string> texts;
         DialogScript script({[&](HWND d) { texts = DialogScript::ListTexts(d, IDC_MUSIC_LIST); }}, IDCANCEL);
