@@ -8,7 +8,7 @@ END_MESSAGE_MAP()
 
 CFixedSplitterWnd::~CFixedSplitterWnd() = default;
 
-BOOL CFixedSplitterWnd::IsCreated() const { return m_pColInfo != nullptr; }
+BOOL CFixedSplitterWnd::IsCreated() const { return !m_cols.empty(); }
 
 // The split bar cannot be grabbed.
 void CFixedSplitterWnd::OnLButtonDown(UINT, CPoint) {}

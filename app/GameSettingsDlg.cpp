@@ -13,9 +13,6 @@ constexpr int kModeButtons[] = {IDC_MOVENUM_NONE, IDC_MOVENUM_ALL, IDC_MOVENUM_L
 CQdpGame& Game() { return QdpApp()->GetDocument()->m_game; }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CGameSettingsDlg, CDialog)
-END_MESSAGE_MAP()
-
 CGameSettingsDlg::CGameSettingsDlg(CWnd* pParent) : CDialog(IDD_QDP_GAMESETTINGS, pParent) {}
 CGameSettingsDlg::~CGameSettingsDlg() = default;
 

@@ -12,5 +12,4 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    DECLARE_MESSAGE_MAP()
 };

@@ -7,9 +7,10 @@
 #include "app/QdpDoc.h"
 
 namespace {
+constexpr int kLevelCount = 4;  // the computer levels 0 to 3
 constexpr int kHuman = 0;     // combo index of "Human"
 constexpr int kComputer = 1;  // combo index of "Computer"
-constexpr int kLevelButtons[LEVEL_COUNT] = {IDC_NEWGAME_LEVEL1, IDC_NEWGAME_LEVEL2, IDC_NEWGAME_LEVEL3,
+constexpr int kLevelButtons[kLevelCount] = {IDC_NEWGAME_LEVEL1, IDC_NEWGAME_LEVEL2, IDC_NEWGAME_LEVEL3,
                                             IDC_NEWGAME_LEVEL4};
 // A stored level that has no button: the level shown and stored is this one.
 constexpr int kFallbackLevel = 1;
@@ -52,7 +53,7 @@ BOOL CNewGameDlg::OnInitDialog() {
     const int white = ComboIndexOf(game.GetPlayerType(1));
     if (black == kComputer && white == kComputer) black = kHuman;
     int level = game.GetLevel();
-    if (level < 0 || level >= LEVEL_COUNT) level = kFallbackLevel;
+    if (level < 0 || level >= kLevelCount) level = kFallbackLevel;
 
     static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_BLACK))->SetCurSel(black);
     static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_WHITE))->SetCurSel(white);
@@ -102,7 +103,7 @@ void CNewGameDlg::OnOK() {
     game.SetPlayerType(1, white + 1);
 
     int level = kFallbackLevel;
-    for (int k = 0; k < LEVEL_COUNT; ++k) {
+    for (int k = 0; k < kLevelCount; ++k) {
         if (IsDlgButtonChecked(kLevelButtons[k])) {
             level = k;
             break;

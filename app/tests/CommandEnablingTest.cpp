@@ -82,12 +82,13 @@ TEST_P(CommandEnablingTest, MenuShowsTheTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CommandEnablingTest, ::testing::ValuesIn(kStates),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) if (c == ' ') c = '_';
-                             return name;
-                         });
+std::string StateName(const ::testing::TestParamInfo<State>& state) {
+    std::string name = state.param.name;
+    for (char& c : name) if (c == ' ') c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CommandEnablingTest, ::testing::ValuesIn(kStates), StateName);
 
 // Presses a key combination on the board view as the user would, through the accelerators.
 void PressKey(UINT vk, bool control) {

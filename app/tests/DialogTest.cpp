@@ -55,6 +55,8 @@ struct StartCase {
     int shownBlack, shownWhite, checkedLevel;
 };
 
+std::string StartName(const ::testing::TestParamInfo<StartCase>& start) { return start.param.name; }
+
 class NewGameOpenTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(NewGameOpenTest, AlwaysShowsASelectionAndNeverTwoComputers) {
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, NewGameOpenTest, ::testing::Values(
     StartCase{"level_out_of_range", PLAYER_HUMAN, PLAYER_COMPUTER, 7, 0, 1, 1},
     StartCase{"negative_level", PLAYER_HUMAN, PLAYER_COMPUTER, -1, 0, 1, 1},
     StartCase{"unknown_player_types", 9, 0, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    StartName);
 
 TEST(NewGameDialogTest, ChoosingTheSecondComputerTurnsTheOtherSideHuman) {
     EnterNoGame();

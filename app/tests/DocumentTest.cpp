@@ -50,7 +50,11 @@ TEST(SavedGameTest, RoundTripIs1049BytesAndRestoresThePosition) {
 
     ASSERT_TRUE(PlayColumn(0));
     ASSERT_EQ(Game().GetMoveList()->GetCount(), 3);
-    ASSERT_NE(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr);
+    {
+        ModalResponder responder;
+        responder.Answer(IDNO);  // "Save changes?" about the move just made
+        ASSERT_NE(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr);
+    }
     PumpFor(300);
     EXPECT_EQ(Game().GetMoveList()->GetCount(), 2);
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);
@@ -81,14 +85,19 @@ TEST(SavedGameTest, EveryBadFileIsRefusedAndTheGameStaysAsItWas) {
     auto longer = bytes;
     longer.push_back(0);
     bad.push_back({"one byte long", longer});
-    for (auto [offset, value, what] : {std::tuple{2, 2, "schema 2"}, std::tuple{0, 1, "other tag"},
-                                       std::tuple{6, 'X', "other class"}, std::tuple{4, 6, "name length"}}) {
+    struct Damage {
+        size_t offset;
+        int value;
+        const char* what;
+    };
+    for (const Damage& d : {Damage{2, 2, "schema 2"}, Damage{0, 1, "other tag"}, Damage{6, 'X', "other class"},
+                            Damage{4, 6, "name length"}}) {
         auto damaged = bytes;
-        damaged[offset] = static_cast<unsigned char>(value);
-        bad.push_back({what, damaged});
+        damaged.at(d.offset) = static_cast<unsigned char>(d.value);
+        bad.push_back({d.what, damaged});
     }
     auto badRecord = bytes;
-    for (size_t i = 485 + 4; i < 485 + 12; ++i) badRecord[i] = 0xFF;  // history position and count
+    for (size_t i = 485 + 4; i < 485 + 12; ++i) badRecord.at(i) = 0xFF;  // history position and count
     bad.push_back({"impossible history", badRecord});
 
     for (const Bad& b : bad) {

@@ -1,6 +1,8 @@
 // The side panel's move list: its entries as moves are made and taken back, and clicks on it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/tests/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 
@@ -17,7 +19,7 @@ std::string Entry(int i) {
 // Clicks entry i of the list as the user would.
 void ClickEntry(int i) {
     CRect item;
-    List().GetItemRect(i, &item);
+    List().SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
     const LPARAM at = MAKELPARAM(item.left + item.Width() / 2, item.top + item.Height() / 2);
     List().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
     List().SendMessage(WM_LBUTTONUP, 0, at);
@@ -41,7 +43,11 @@ TEST(MoveListTest, NewGameShowsTheHeadingAndMovesFollow) {
 TEST(MoveListTest, ANewMoveAfterTakingBackReplacesTheMovesTakenBack) {
     CQdpStatsView& panel = *QdpApp()->GetStatsView();
     panel.ResetMoves();
-    for (int i = 1; i <= 10; ++i) panel.AddMoveEx(("M" + std::to_string(i)).c_str(), TRUE);
+    for (int i = 1; i <= 10; ++i) {
+        char text[8];
+        std::snprintf(text, sizeof text, "M%d", i);
+        panel.AddMoveEx(text, TRUE);
+    }
     panel.SelectMove(8);
     panel.AddMove("X");
     ASSERT_EQ(List().GetCount(), 10);

@@ -1,5 +1,5 @@
-// The quit question, its deferral while the computer searches, and finally the real quit.
-// This file is linked last: its final test closes the window.
+// The quit question and its deferral while the computer searches. The real quit, which closes
+// the window, ends the test program (ShellMain.cpp).
 #include <gtest/gtest.h>
 
 #include "app/tests/ModalResponder.h"
@@ -53,21 +53,6 @@ TEST(QuitTest, WhileTheComputerSearchesTheQuitWaitsAndNoLetsItThinkAgain) {
     PumpFor(500);
     EXPECT_EQ(responder.Seen().size(), 1u);
     EXPECT_EQ(Game().GetMoveList()->GetCount(), count + 1) << "the computer moved after No";
-}
-
-TEST(QuitTest, YesSavesThePlacementAndCloses) {
-    EnterNoGame();
-    Doc().SetModifiedFlag(FALSE);
-    Frame().SendMessage(WM_COMMAND, ID_SCREEN_MEDIUM, 0);
-    ModalResponder responder;
-    responder.Answer(IDYES);
-    HWND frame = Frame().m_hWnd;
-    ::SendMessage(frame, WM_CLOSE, 0, 0);
-    PumpFor(200);
-    EXPECT_FALSE(::IsWindow(frame));
-    EXPECT_EQ(AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_RIGHT", -5) -
-                  AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_LEFT", 0),
-              800);
 }
 
 }  // namespace

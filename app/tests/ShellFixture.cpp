@@ -50,6 +50,7 @@ void EnterNoGame() {
     game.m_bGameStarted = FALSE;
     game.m_bInputEnabled = FALSE;
     game.GetMoveList()->Reset();
+    Doc().SetModifiedFlag(FALSE);  // no "Save changes?" before the next command
 }
 
 void EnterHumanToMove() {

@@ -1,15 +1,37 @@
 // Starts the real application inside the test program, records its start-up, then runs the
 // tests; the window is closed at the end without the quit question.
 #include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <cstdio>
 
 #include "app/SplashWindow.h"
 #include "app/tests/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
+#include "res/resource.h"
 
 CQdpApp theApp;
 
 namespace {
 StartUpRecord s_startUp;
+
+// The last step: Yes to the quit question closes the window and keeps its placement.
+bool QuitThroughTheQuestion() {
+    EnterNoGame();
+    Doc().SetModifiedFlag(FALSE);
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_MEDIUM, 0);
+    const HWND frame = Frame().m_hWnd;
+    ModalResponder responder;
+    responder.Answer(IDYES);
+    ::SendMessage(frame, WM_CLOSE, 0, 0);
+    PumpFor(200);
+    const int width = static_cast<int>(AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_RIGHT", -1)) -
+                      static_cast<int>(AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_LEFT", 0));
+    const bool closed = !::IsWindow(frame);
+    std::printf("[ quit     ] question %s, window %s, stored width %d\n", responder.Seen().empty() ? "missing" : "asked",
+                closed ? "closed" : "still open", width);
+    return closed && responder.Seen().size() == 1 && width == 800;
+}
 }  // namespace
 
 const StartUpRecord& StartUp() { return s_startUp; }
@@ -20,7 +42,7 @@ CQdpGame& Game() { return Doc().m_game; }
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Every run starts from the stored defaults.
-    ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Velmora");
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\Velmora");
     if (!AfxWinInit(::GetModuleHandle(nullptr), nullptr, const_cast<char*>(""), SW_HIDE)) return 2;
     const DWORD start = ::GetTickCount();
     if (!theApp.InitInstance()) return 3;
@@ -31,9 +53,8 @@ int main(int argc, char** argv) {
     PumpFor(200);
 
     const HWND frame = Frame().m_hWnd;
-    const int result = RUN_ALL_TESTS();
-
-    // The last test quits through the question; if it could not, close without it.
+    int result = RUN_ALL_TESTS();
+    if (!QuitThroughTheQuestion()) result = 1;
     if (::IsWindow(frame)) {
         Doc().SetModifiedFlag(FALSE);
         ::DestroyWindow(frame);

@@ -88,6 +88,8 @@ struct InputCase {
     bool closes;
 };
 
+std::string InputName(const ::testing::TestParamInfo<InputCase>& input) { return input.param.name; }
+
 class SplashInputTest : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(SplashInputTest, KeyAndButtonPressesCloseItAndAreConsumed) {
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SplashInputTest, ::testing::Values(
     InputCase{"WM_NCRBUTTONDOWN", WM_NCRBUTTONDOWN, true}, InputCase{"WM_NCMBUTTONDOWN", WM_NCMBUTTONDOWN, true},
     InputCase{"WM_LBUTTONUP", WM_LBUTTONUP, false}, InputCase{"WM_MOUSEMOVE", WM_MOUSEMOVE, false},
     InputCase{"WM_CHAR", WM_CHAR, false}, InputCase{"WM_KEYUP", WM_KEYUP, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    InputName);
 
 TEST(SplashTest, SecondShowWhileOpenDoesNothing) {
     SplashTestAccess::Rearm();
