@@ -32,7 +32,6 @@ void CDocument::SetTitle(LPCSTR lpszTitle)
 void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU)
 {
     m_strPathName = AfxFullPath(lpszPathName);
-    m_bEmbedded = FALSE;
     SetTitle(AfxGetFileName(m_strPathName));
     if (bAddToMRU) {
         if (CWinApp* pApp = AfxGetApp()) pApp->AddToRecentFileList(m_strPathName);

@@ -61,7 +61,6 @@ public:
     CPtrList m_viewList;
     BOOL m_bModified = FALSE;
     BOOL m_bAutoDelete = TRUE;
-    BOOL m_bEmbedded = FALSE;
 
     // Asks for a name when lpszPathName is null (the title proposed), saves, and with
     // bReplace takes the new name; a failed save of a new name removes the file.

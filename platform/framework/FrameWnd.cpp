@@ -63,7 +63,6 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    m_nIDHelp = nIDResource;
     CString strFullString;
     if (strFullString.LoadString(nIDResource)) {
         const int nEnd = strFullString.Find('\n');
@@ -230,9 +229,6 @@ CWnd* CFrameWnd::GetMessageBar() { return GetDescendantWindow(AFX_IDW_STATUS_BAR
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 {
-    const UINT nIDLast = m_nIDLastMessage;
-    m_nIDLastMessage = static_cast<UINT>(wParam);
-    m_nIDTracking = static_cast<UINT>(wParam);
     if (CWnd* pMessageBar = GetMessageBar()) {
         CString strMessage;
         LPCSTR lpsz = "";
@@ -244,7 +240,7 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
         }
         pMessageBar->SetWindowText(lpsz);
     }
-    return nIDLast;
+    return 0;
 }
 
 LRESULT CFrameWnd::OnPopMessageString(WPARAM wParam, LPARAM lParam) { return OnSetMessageString(wParam, lParam); }

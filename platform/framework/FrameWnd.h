@@ -67,9 +67,6 @@ public:
     HACCEL m_hAccelTable = nullptr;
     HMENU m_hMenuDefault = nullptr;
     BOOL m_bAutoMenuEnable = TRUE;
-    UINT m_nIDHelp = 0;
-    UINT m_nIDTracking = 0;
-    UINT m_nIDLastMessage = 0;
     CRect m_rectBorder;
     DWORD m_dwDockStyle = 0;
     CPtrList m_listControlBars;   // CControlBar*, kept by the bars

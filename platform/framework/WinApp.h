@@ -36,7 +36,6 @@ public:
     static LRESULT ReportException(CException* e, const MSG* pMsg);
 
     CWnd* m_pMainWnd = nullptr;
-    CWnd* m_pActiveWnd = nullptr;
     MSG m_msgCur{};
 
 protected:
@@ -55,17 +54,8 @@ public:
     enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing = -1 };
 
     BOOL m_bShowSplash = TRUE;
-    BOOL m_bRunEmbedded = FALSE;
-    BOOL m_bRunAutomated = FALSE;
     int m_nShellCommand = FileNew;
-    CString m_strFileName;
-    CString m_strPrinterName;
-    CString m_strDriverName;
-    CString m_strPortName;
-
-protected:
-    void ParseParamFlag(LPCSTR pszParam);
-    void ParseParamNotFlag(LPCSTR pszParam);
+    CString m_strFileName;   // the first argument that is no flag
 };
 
 class CWinApp : public CWinThread {
@@ -154,7 +144,6 @@ protected:
 private:
     friend BOOL AFXAPI AfxWinInit(HINSTANCE, HINSTANCE, LPSTR, int);
     CPtrList m_templateList;
-    UINT m_nNumPreviewPages = 0;
 };
 
 CWinApp* AFXAPI AfxGetApp();
