@@ -1,0 +1,112 @@
+// The framework's window procedure and its exception boundary, the creation hook that binds
+// an object to its window before the first message, and the per-thread state they share.
+#include "platform/framework/MessageBox.h"
+#include "platform/framework/ThreadState.h"
+#include "platform/framework/WinApp.h"
+
+AFX_THREAD_STATE* AfxGetThreadState()
+{
+    thread_local AFX_THREAD_STATE s_state;
+    return &s_state;
+}
+
+void AFXAPI AfxAddTempObjectCleaner(void (*pfnCleaner)())
+{
+    AfxGetThreadState()->m_tempCleaners.push_back(pfnCleaner);
+}
+
+void AFXAPI AfxDeleteTempObjects()
+{
+    for (auto* pfnCleaner : AfxGetThreadState()->m_tempCleaners) pfnCleaner();
+}
+
+namespace {
+
+// What a handler's exception becomes: a message to the user, and a result that keeps the
+// window usable (a failed creation, a validated paint).
+LRESULT ReportWndProcException(CException* e, const MSG& msg)
+{
+    // the report itself must not let anything out either
+    try {
+        if (CWinThread* pThread = AfxGetThread()) return pThread->ProcessWndProcException(e, &msg);
+        return CWinThread::ReportException(e, &msg);
+    } catch (CException* eReport) {
+        eReport->Delete();
+    } catch (...) {
+    }
+    return msg.message == WM_CREATE ? -1 : 0;
+}
+
+LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    AFX_THREAD_STATE* pState = AfxGetThreadState();
+    if (code == HCBT_CREATEWND && pState->m_pWndInit) {
+        const HWND hWnd = reinterpret_cast<HWND>(wParam);
+        CWnd* pWndInit = pState->m_pWndInit;
+        pState->m_pWndInit = nullptr;
+        pWndInit->Attach(hWnd);
+        try {
+            pWndInit->PreSubclassWindow();
+        } catch (CException* e) {
+            e->Delete();
+        } catch (...) {
+        }
+        const auto oldProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+        if (oldProc != &AfxWndProc) {
+            SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+            pWndInit->m_pfnSuper = oldProc;
+        }
+    }
+    return CallNextHookEx(pState->m_hHookCbt, code, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    AFX_THREAD_STATE* pState = AfxGetThreadState();
+    // Nested loops run further messages inside this one: keep its record and put it back.
+    const MSG oldMsg = pState->m_lastSentMsg;
+    MSG& msg = pState->m_lastSentMsg;
+    msg.hwnd = hWnd;
+    msg.message = nMsg;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    LRESULT lResult = 0;
+    try {
+        lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+    } catch (CException* e) {
+        lResult = ReportWndProcException(e, msg);
+        e->Delete();
+    } catch (...) {
+        lResult = ReportWndProcException(nullptr, msg);
+    }
+    pState->m_lastSentMsg = oldMsg;
+    return lResult;
+}
+
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (!pWnd) return DefWindowProcA(hWnd, nMsg, wParam, lParam);
+    return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
+}
+
+void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
+{
+    AFX_THREAD_STATE* pState = AfxGetThreadState();
+    if (!pState->m_hHookCbt)
+        pState->m_hHookCbt = SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
+    pState->m_pWndInit = pWnd;
+}
+
+BOOL AFXAPI AfxUnhookWindowCreate()
+{
+    AFX_THREAD_STATE* pState = AfxGetThreadState();
+    if (pState->m_pWndInit) {
+        pState->m_pWndInit = nullptr;
+        return FALSE;
+    }
+    return TRUE;
+}
+
