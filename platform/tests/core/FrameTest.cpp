@@ -211,6 +211,40 @@ TEST_F(Frame, ShellOpenByDdeReachesTheRunningCopy)
     shell.DestroyWindow();
 }
 
+// A bar-like window that counts the idle-time requests to refresh its buttons.
+class CIdleCounter : public CWnd {
+public:
+    int m_updates = 0;
+    afx_msg LRESULT OnIdleUpdate(WPARAM, LPARAM)
+    {
+        ++m_updates;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CIdleCounter, CWnd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
+END_MESSAGE_MAP()
+
+TEST_F(Frame, IdleTimeRefreshesDockedAndFloatingBars)
+{
+    CIdleCounter docked;
+    ASSERT_TRUE(docked.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_CHILD, CRect(0, 0, 10, 10), pFrame, AFX_IDW_TOOLBAR));
+    CIdleCounter floating;
+    ASSERT_TRUE(floating.CreateEx(0, AfxRegisterWndClass(0), "floating", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                                  pFrame->m_hWnd, nullptr));
+    pFrame->m_listControlBars.AddTail(&floating);
+
+    app.OnIdle(0);
+    EXPECT_EQ(docked.m_updates, 0);   // nothing while the main window is hidden
+    pFrame->ShowWindow(SW_SHOWNA);
+    app.OnIdle(0);
+    EXPECT_EQ(docked.m_updates, 1);
+    EXPECT_EQ(floating.m_updates, 1);
+    EXPECT_FALSE(app.OnIdle(1));   // nothing more to do after the temporary objects
+    pFrame->m_listControlBars.RemoveAll();
+}
+
 TEST_F(Frame, MissingHelpFileIsReported)
 {
     free(const_cast<char*>(app.m_pszHelpFilePath));
