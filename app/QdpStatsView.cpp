@@ -111,9 +111,15 @@ void CQdpStatsView::OnPaint() {
         const int W = client.Width();
         const int H = client.Height();
         if (s_bFirstPaint) {
+            // A game read from the command line has already set the pictures before this
+            // first paint: only pictures that nothing has set yet get the blank texture.
             if (banner != nullptr) banner->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBanner));
-            if (turn != nullptr) turn->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBlank));
-            if (playerType != nullptr) playerType->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBlank));
+            if (turn != nullptr && m_nTurnShown < 0) {
+                turn->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBlank));
+            }
+            if (playerType != nullptr && m_nPlayerTypeShown == 0) {
+                playerType->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBlank));
+            }
             s_bFirstPaint = FALSE;
         }
         const int bannerHeight = H / 8 + 1;

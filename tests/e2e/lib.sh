@@ -228,9 +228,9 @@ quit_game() {
 same_board() {
   local geometry diff
   geometry="$(( win_w * 3 / 4 - 20 ))x$(( win_h - 160 ))+$(( win_x + win_w / 4 + 10 ))+$(( win_y + 80 ))"
-  diff=$(compare -metric AE -fuzz 3% \
-    <(convert "$shots/$1.png" -crop "$geometry" png:-) <(convert "$shots/$2.png" -crop "$geometry" png:-) \
-    null: 2>&1 || true)
+  convert "$shots/$1.png" -crop "$geometry" +repage "$work/board-a.png"
+  convert "$shots/$2.png" -crop "$geometry" +repage "$work/board-b.png"
+  diff=$(compare -metric AE -fuzz 3% "$work/board-a.png" "$work/board-b.png" null: 2>&1 || true)
   log "board difference: $diff pixels"
   [ "${diff%% *}" -lt 200 ] 2>/dev/null
 }
