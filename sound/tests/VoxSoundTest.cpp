@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -184,11 +185,29 @@ public:
         for (UINT id : m_ids) timeKillEvent(id);
         m_ids.clear();
     }
+    std::size_t Count() const { return m_ids.size(); }
 
 private:
     static void CALLBACK Nothing(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
     std::vector<UINT> m_ids;
 };
+
+TEST(VoxSoundLifetime, DestroyedWhileItsSweepRuns) {
+    // The sweep runs on the timer thread every 200 ms; destroying the wrapper at any moment
+    // must wait for a sweep in progress and stop the timer before the slots go.
+    soundtest::MessageWindow window;
+    const std::size_t freeTimers = AllTimersTaken().Count();
+    const std::string file = soundtest::WriteFile("life.wav", soundtest::ToneWave(440, 4.0, 6000));
+    for (int round = 0; round < 15; ++round) {
+        auto vox = std::make_unique<CVoxSound>();
+        ASSERT_TRUE(vox->Init(window.Handle(), 4));
+        for (int i = 0; i < 3; ++i) vox->Play(vox->OpenStream(file.c_str(), window.Handle(), WM_TEST_ENDED), TRUE);
+        window.Pump(static_cast<DWORD>(round * 37 % 230));
+        vox.reset();
+    }
+    window.Pump(300);   // a stray sweep after destruction would crash here
+    EXPECT_EQ(AllTimersTaken().Count(), freeTimers) << "every sweep timer was stopped";
+}
 
 TEST_F(VoxSoundTest, AStreamWhoseTimerCannotStartIsGivenUpAndTheNextOneRuns) {
     AllTimersTaken timers;
