@@ -37,24 +37,36 @@ LRESULT ReportWndProcException(CException* e, const MSG& msg)
     return msg.message == WM_CREATE ? -1 : 0;
 }
 
+// Binds the window being created to the waiting object; a failure here fails the creation
+// instead of unwinding through the system.
+void BindCreatedWindow(CWnd* pWndInit, HWND hWnd)
+{
+    pWndInit->Attach(hWnd);
+    pWndInit->PreSubclassWindow();
+    const auto oldProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    if (oldProc != &AfxWndProc) {
+        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+        pWndInit->m_pfnSuper = oldProc;
+    }
+}
+
 LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
 {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     if (code == HCBT_CREATEWND && pState->m_pWndInit) {
-        const HWND hWnd = reinterpret_cast<HWND>(wParam);
         CWnd* pWndInit = pState->m_pWndInit;
         pState->m_pWndInit = nullptr;
-        pWndInit->Attach(hWnd);
         try {
-            pWndInit->PreSubclassWindow();
+            BindCreatedWindow(pWndInit, reinterpret_cast<HWND>(wParam));
         } catch (CException* e) {
             e->Delete();
+            pWndInit->Detach();
+            pState->m_pWndInit = pWndInit;   // the creator sees that no window was made
+            return 1;                        // a nonzero answer to HCBT_CREATEWND cancels the creation
         } catch (...) {
-        }
-        const auto oldProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
-        if (oldProc != &AfxWndProc) {
-            SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
-            pWndInit->m_pfnSuper = oldProc;
+            pWndInit->Detach();
+            pState->m_pWndInit = pWndInit;
+            return 1;
         }
     }
     return CallNextHookEx(pState->m_hHookCbt, code, wParam, lParam);
