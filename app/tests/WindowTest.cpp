@@ -60,8 +60,10 @@ TEST(SplitterTest, ColumnsTakeAQuarterAndThreeQuarters) {
     QdpApp()->GetStatsView()->GetWindowRect(&panel);
     QdpApp()->GetView()->GetWindowRect(&board);
     Frame().GetClientRect(&client);
+    // The panes get the ideal quarter and three quarters less the splitter's frames and bar
+    // (2 pixels of frame on each side of a pane, 3 of bar): 11 pixels in all.
     EXPECT_NEAR(panel.Width(), client.Width() / 4, 8);
-    EXPECT_NEAR(board.Width(), client.Width() * 3 / 4, 8);
+    EXPECT_NEAR(board.Width(), client.Width() * 3 / 4, 12);
     // The split bar does not move under the mouse.
     CWnd* splitter = QdpApp()->GetView()->GetParent();
     CPoint bar(panel.right - client.left + 2, client.Height() / 2);
