@@ -27,8 +27,10 @@ Usage Measure() {
     counters.cb = sizeof counters;
     ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                            sizeof counters);
+    // Wine reports no private usage; the page-file usage stands for the committed memory.
     return {::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS),
-            ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS), counters.PrivateUsage};
+            ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS),
+            counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage};
 }
 }  // namespace
 
@@ -48,6 +50,7 @@ int main() {
         PumpFor(100);
         const Usage now = Measure();
         if (game == 1) first = now;
+        std::fflush(stdout);
         std::printf("game %2d: over=%d gdi=%lu user=%lu private=%lu KB\n", game, Game().m_bGameOver ? 1 : 0,
                     now.gdi, now.user, static_cast<unsigned long>(now.privateBytes / 1024));
         if (game == kGames) {
