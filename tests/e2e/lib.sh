@@ -27,6 +27,14 @@ first_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1;
 main_window() { first_window ' - Mindcrafters Quadrop$'; }
 message_box() { first_window '^Mindcrafters Quadrop$'; }
 save_dialog() { first_window '^Save As$'; }
+# The splash has no caption: a visible window of the program that has no name.
+splash_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname quadrop.exe 2>/dev/null); do
+    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { echo "$w"; return 0; }
+  done
+  return 0
+}
 new_game_dialog() { first_window '^New Game$'; }
 
 # wait_for FUNCTION SECONDS: prints the window the function finds, or fails after the time.

@@ -24,7 +24,8 @@ wine reg delete 'HKCU\Software\Velmora' /f >/dev/null 2>&1 || true
 
 # --- start with the splash -----------------------------------------------------------------
 start_game
-sleep 1.5
+# A loaded machine can take seconds to bring the program up: wait for the splash itself.
+wait_for splash_window 30 >/dev/null || fail "no splash at start-up"
 shot 01-splash
 [ -z "$(main_window)" ] || fail "the main window showed while the splash was up"
 xdotool key space          # ends the splash; the press itself does nothing else
