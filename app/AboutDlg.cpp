@@ -47,7 +47,9 @@ BOOL CAboutDlg::OnInitDialog() {
     CString format;
     format.LoadString(IDS_ABOUT_PRODUCT);
     if (CWnd* text = GetDlgItem(IDC_ABOUT_PRODUCT)) {
-        text->SetWindowText(ProductText(static_cast<LPCTSTR>(format), static_cast<LPCTSTR>(ReadModuleVersionText(module))).c_str());
+        text->SetWindowText(ProductText(static_cast<LPCTSTR>(format),
+                                        static_cast<LPCTSTR>(ReadModuleVersionText(module)))
+                                .c_str());
     }
     if (CWnd* button = GetDlgItem(IDC_ABOUT_WEBLINK)) button->SetWindowText(kWebAddress);
     return TRUE;

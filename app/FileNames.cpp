@@ -7,13 +7,16 @@ bool EndsWithExtension(std::string_view path, std::string_view ext) {
     if (path.size() <= ext.size()) return false;
     const std::string_view tail = path.substr(path.size() - ext.size());
     return std::equal(tail.begin(), tail.end(), ext.begin(), ext.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
     });
 }
 
 std::string WithoutExtension(std::string_view path, std::string_view ext) {
-    if (EndsWithExtension(path, ext)) path.remove_suffix(ext.size());
-    else if (path.size() == ext.size() && EndsWithExtension(std::string(" ") += path, ext)) path = {};
+    if (EndsWithExtension(path, ext))
+        path.remove_suffix(ext.size());
+    else if (path.size() == ext.size() && EndsWithExtension(std::string(" ") += path, ext))
+        path = {};
     return std::string(path);
 }
 

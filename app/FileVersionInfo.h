@@ -9,7 +9,9 @@
 class CLibraryHandle {
 public:
     explicit CLibraryHandle(LPCTSTR lpszName) : m_hModule(LoadLibrary(lpszName)) {}
-    ~CLibraryHandle() { if (m_hModule) FreeLibrary(m_hModule); }
+    ~CLibraryHandle() {
+        if (m_hModule) FreeLibrary(m_hModule);
+    }
     CLibraryHandle(const CLibraryHandle&) = delete;
     CLibraryHandle& operator=(const CLibraryHandle&) = delete;
     operator HMODULE() const { return m_hModule; }

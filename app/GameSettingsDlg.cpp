@@ -21,7 +21,8 @@ void CGameSettingsDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExcha
 BOOL CGameSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const int mode = Game().GetMoveNumberMode();
-    if (mode >= 0 && mode < static_cast<int>(std::size(kModeButtons))) CheckDlgButton(kModeButtons[mode], BST_CHECKED);
+    if (mode >= 0 && mode < static_cast<int>(std::size(kModeButtons)))
+        CheckDlgButton(kModeButtons[mode], BST_CHECKED);
     return TRUE;
 }
 

@@ -72,7 +72,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     m_wndStatusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH | SBPS_NOBORDERS, 85);
 
-    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |
+                             CBRS_SIZE_DYNAMIC);
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
@@ -87,8 +88,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT /*lpcs*/, CCreateContext* pContext) {
     m_wndSplitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST);
-    const BOOL board = m_wndSplitter.CreateView(0, 1, RUNTIME_CLASS(CQdpView), CSize(400, 400), pContext);
-    const BOOL panel = m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CQdpStatsView), CSize(200, 400), pContext);
+    const BOOL board =
+        m_wndSplitter.CreateView(0, 1, RUNTIME_CLASS(CQdpView), CSize(400, 400), pContext);
+    const BOOL panel =
+        m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CQdpStatsView), CSize(200, 400), pContext);
     return board & panel;
 }
 
@@ -107,14 +110,16 @@ BOOL CMainFrame::RestoreWindowPlacement() {
     const CString section = LoadText(IDS_REG_WINDOW_SETTINGS);
     StoredPlacement stored;
     stored.flags = static_cast<int>(app->GetProfileInt(section, LoadText(IDS_REG_FLAGS), 0));
-    stored.showCmd = static_cast<int>(app->GetProfileInt(section, LoadText(IDS_REG_SHOW), SW_SHOWNORMAL));
+    stored.showCmd =
+        static_cast<int>(app->GetProfileInt(section, LoadText(IDS_REG_SHOW), SW_SHOWNORMAL));
     stored.top = static_cast<int>(app->GetProfileInt(section, LoadText(IDS_REG_TOP), 0));
     stored.left = static_cast<int>(app->GetProfileInt(section, LoadText(IDS_REG_LEFT), 0));
     stored.bottom = static_cast<int>(app->GetProfileInt(section, LoadText(IDS_REG_BOTTOM), 768));
     stored.right = static_cast<int>(app->GetProfileInt(section, LoadText(IDS_REG_RIGHT), 1024));
 
     PlacementPlan plan;
-    if (!PlanRestoredPlacement(stored, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), plan)) {
+    if (!PlanRestoredPlacement(stored, ::GetSystemMetrics(SM_CXSCREEN),
+                               ::GetSystemMetrics(SM_CYSCREEN), plan)) {
         return FALSE;
     }
     if (!SetWindowPlacement(&plan.placement)) return FALSE;
@@ -245,7 +250,8 @@ void CMainFrame::OnFileOpen() {
     CQdpDoc* pDoc = Document();
     if (pDoc != nullptr && pDoc->m_game.ConfirmLeaveNetworkGame()) return;
     CString path;
-    if (!QdpApp()->DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE)) {
+    if (!QdpApp()->DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                                    TRUE)) {
         return;
     }
     AfxGetApp()->OpenDocumentFile(path);

@@ -7,7 +7,6 @@
 #include "app/WindowSizes.h"
 #include "graphics/QdpFont.h"
 
-
 constexpr UINT TIMER_ID_TURN = 2;
 constexpr UINT WM_USER_402 = WM_USER + 2;
 

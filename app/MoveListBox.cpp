@@ -58,8 +58,8 @@ void CMoveListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const int index = static_cast<int>(lpDrawItemStruct->itemID);
     const HPALETTE oldPalette = SelectGamePalette(hdc);
     const bool highlighted = (lpDrawItemStruct->itemState & (ODS_SELECTED | ODS_FOCUS)) != 0;
-    const COLORREF oldColour =
-        ::SetTextColor(hdc, highlighted ? PALETTERGB(255, 255, 0) : ::GetSysColor(COLOR_HIGHLIGHTTEXT));
+    const COLORREF oldColour = ::SetTextColor(
+        hdc, highlighted ? PALETTERGB(255, 255, 0) : ::GetSysColor(COLOR_HIGHLIGHTTEXT));
     const int oldMode = ::SetBkMode(hdc, TRANSPARENT);
 
     CString text;
@@ -87,7 +87,8 @@ void CMoveListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
         ::DrawText(hdc, text, text.GetLength(), &moveRect, DT_VCENTER | DT_SINGLELINE);
 
         const bool firstSide = index % 2 == 1;
-        HGDIOBJ oldBrush = ::SelectObject(hdc, ::GetStockObject(firstSide ? BLACK_BRUSH : WHITE_BRUSH));
+        HGDIOBJ oldBrush =
+            ::SelectObject(hdc, ::GetStockObject(firstSide ? BLACK_BRUSH : WHITE_BRUSH));
         HGDIOBJ oldPen = ::SelectObject(hdc, ::GetStockObject(firstSide ? WHITE_PEN : BLACK_PEN));
         const int left = rc.left + m + w;
         const int top = rc.top;
@@ -123,7 +124,8 @@ BOOL CMoveListBox::OnEraseBkgnd(CDC* pDC) {
             // The pattern moves up with the entries when the list scrolls.
             const int first = std::min(kTileSize - offset, bh);
             ::BitBlt(pDC->m_hDC, x, y, bw, first, memDC, 0, offset, SRCCOPY);
-            if (first < bh) ::BitBlt(pDC->m_hDC, x, y + first, bw, bh - first, memDC, 0, 0, SRCCOPY);
+            if (first < bh)
+                ::BitBlt(pDC->m_hDC, x, y + first, bw, bh - first, memDC, 0, 0, SRCCOPY);
         }
     }
     if (oldPalette != nullptr) ::SelectPalette(pDC->m_hDC, oldPalette, TRUE);

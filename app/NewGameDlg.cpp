@@ -8,10 +8,10 @@
 
 namespace {
 constexpr int kLevelCount = 4;  // the computer levels 0 to 3
-constexpr int kHuman = 0;     // combo index of "Human"
-constexpr int kComputer = 1;  // combo index of "Computer"
-constexpr int kLevelButtons[kLevelCount] = {IDC_NEWGAME_LEVEL1, IDC_NEWGAME_LEVEL2, IDC_NEWGAME_LEVEL3,
-                                            IDC_NEWGAME_LEVEL4};
+constexpr int kHuman = 0;       // combo index of "Human"
+constexpr int kComputer = 1;    // combo index of "Computer"
+constexpr int kLevelButtons[kLevelCount] = {IDC_NEWGAME_LEVEL1, IDC_NEWGAME_LEVEL2,
+                                            IDC_NEWGAME_LEVEL3, IDC_NEWGAME_LEVEL4};
 // A stored level that has no button: the level shown and stored is this one.
 constexpr int kFallbackLevel = 1;
 
@@ -79,7 +79,8 @@ BOOL CNewGameDlg::AnyComputer() const {
 void CNewGameDlg::OnPlayerChanged(int nChangedId, int nOtherId) {
     auto* changed = static_cast<CComboBox*>(GetDlgItem(nChangedId));
     auto* other = static_cast<CComboBox*>(GetDlgItem(nOtherId));
-    if (changed->GetCurSel() == kComputer && other->GetCurSel() == kComputer) other->SetCurSel(kHuman);
+    if (changed->GetCurSel() == kComputer && other->GetCurSel() == kComputer)
+        other->SetCurSel(kHuman);
     EnableLevels(AnyComputer());
 }
 
@@ -97,8 +98,10 @@ void CNewGameDlg::OnOK() {
     game.SetHundredStonesRule(m_bHundredStonesRule);
 
     // A combo always has a selection here (the dialog sets one when it opens).
-    const int black = std::max(static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_BLACK))->GetCurSel(), kHuman);
-    const int white = std::max(static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_WHITE))->GetCurSel(), kHuman);
+    const int black =
+        std::max(static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_BLACK))->GetCurSel(), kHuman);
+    const int white =
+        std::max(static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_WHITE))->GetCurSel(), kHuman);
     game.SetPlayerType(0, black + 1);
     game.SetPlayerType(1, white + 1);
 

@@ -200,12 +200,14 @@ BOOL CQdpApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
     const std::string chosen(static_cast<LPCTSTR>(shown));
     const bool appended = !EndsWithExtension(chosen, ext);
     fileName = WithExtension(chosen, ext).c_str();
-    if (bResult && !bOpenFileDialog && appended && (dlgFile.m_ofn.Flags & OFN_OVERWRITEPROMPT) != 0 &&
+    if (bResult && !bOpenFileDialog && appended &&
+        (dlgFile.m_ofn.Flags & OFN_OVERWRITEPROMPT) != 0 &&
         ::GetFileAttributes(fileName) != INVALID_FILE_ATTRIBUTES) {
         // A name with another extension got ours appended after the dialog's own overwrite
         // check: ask now about the file that will really be replaced.
         CString question;
-        question.Format("%s already exists.\nDo you want to replace it?", static_cast<LPCTSTR>(fileName));
+        question.Format("%s already exists.\nDo you want to replace it?",
+                        static_cast<LPCTSTR>(fileName));
         if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
             return DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog);
         }

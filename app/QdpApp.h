@@ -51,10 +51,10 @@ public:
     CString m_strExt;         // ".mquadrop"
     CString m_strFilterName;  // "Mindcrafters Quadrop Games (*.mquadrop)"
 
-    BOOL m_bModalUI = FALSE;             // raised around modal dialogs and open menus
-    int m_nPendingCmd = PENDING_NONE;    // a PendingCommand
-    BOOL m_bSearching = FALSE;           // the search is pumping messages
-    BOOL m_bMoveNow = FALSE;             // stop the search and play its best move so far
+    BOOL m_bModalUI = FALSE;           // raised around modal dialogs and open menus
+    int m_nPendingCmd = PENDING_NONE;  // a PendingCommand
+    BOOL m_bSearching = FALSE;         // the search is pumping messages
+    BOOL m_bMoveNow = FALSE;           // stop the search and play its best move so far
 
 protected:
     afx_msg void OnAppAbout();

@@ -106,7 +106,8 @@ bool ReadSavedGameBytes(LPCTSTR path, std::vector<unsigned char>& bytes) {
     if (hFile == INVALID_HANDLE_VALUE) return false;
     bytes.resize(SAVED_GAME_FILE_SIZE + 1);
     DWORD got = 0;
-    const bool ok = ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) != FALSE;
+    const bool ok =
+        ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) != FALSE;
     bytes.resize(got);
     ::CloseHandle(hFile);
     return ok;

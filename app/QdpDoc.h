@@ -34,7 +34,7 @@ public:
 
     CQdpGame m_game;
     CSoundManager m_soundManager;
-    CNSession* m_pSession = nullptr;   // owned; null: network play is unavailable
+    CNSession* m_pSession = nullptr;  // owned; null: network play is unavailable
     BYTE m_bPeerReady = 0;
 
 protected:

@@ -9,7 +9,8 @@ CQdpDocTemplate::CQdpDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass,
 
 CQdpDocTemplate::~CQdpDocTemplate() = default;
 
-CDocTemplate::Confidence CQdpDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocument*& rpDocMatch) {
+CDocTemplate::Confidence CQdpDocTemplate::MatchDocType(LPCTSTR lpszPathName,
+                                                       CDocument*& rpDocMatch) {
     rpDocMatch = nullptr;
     CString ext;
     GetDocString(ext, CDocTemplate::filterExt);

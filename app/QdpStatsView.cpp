@@ -13,8 +13,8 @@ namespace {
 BOOL s_bFirstPaint = TRUE;
 
 HBITMAP LoadSection(UINT id) {
-    return static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(id), IMAGE_BITMAP, 0,
-                                            0, LR_CREATEDIBSECTION));
+    return static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(id),
+                                            IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 CQdpGame* Game() {
@@ -54,8 +54,8 @@ void CQdpStatsView::OnDraw(CDC*) {}
 
 int CQdpStatsView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFormView::OnCreate(lpCreateStruct) == -1) return -1;
-    m_wndMoveList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
-                             LBS_OWNERDRAWFIXED | LBS_NOTIFY,
+    m_wndMoveList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT |
+                             LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_NOTIFY,
                          CRect(0, 0, 80, 200), this, 0);
     m_hbmBanner = LoadSection(IDB_BANNER);
     m_hbmBlank = LoadSection(IDB_BLANK);
@@ -113,12 +113,15 @@ void CQdpStatsView::OnPaint() {
         if (s_bFirstPaint) {
             // A game read from the command line has already set the pictures before this
             // first paint: only pictures that nothing has set yet get the blank texture.
-            if (banner != nullptr) banner->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBanner));
+            if (banner != nullptr)
+                banner->SendMessage(STM_SETIMAGE, IMAGE_BITMAP,
+                                    reinterpret_cast<LPARAM>(m_hbmBanner));
             if (turn != nullptr && m_nTurnShown < 0) {
                 turn->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBlank));
             }
             if (playerType != nullptr && m_nPlayerTypeShown == 0) {
-                playerType->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hbmBlank));
+                playerType->SendMessage(STM_SETIMAGE, IMAGE_BITMAP,
+                                        reinterpret_cast<LPARAM>(m_hbmBlank));
             }
             s_bFirstPaint = FALSE;
         }
@@ -126,7 +129,8 @@ void CQdpStatsView::OnPaint() {
         if (banner != nullptr) banner->MoveWindow(0, 0, W, bannerHeight, TRUE);
         sepTop->MoveWindow(-2, bannerHeight, W + 4, 5, TRUE);
         const int listTop = H / 8 + 6;
-        if (m_wndMoveList.m_hWnd != nullptr) m_wndMoveList.MoveWindow(0, listTop, W, H - W / 2 - listTop, TRUE);
+        if (m_wndMoveList.m_hWnd != nullptr)
+            m_wndMoveList.MoveWindow(0, listTop, W, H - W / 2 - listTop, TRUE);
         CRect listRect(0, listTop, W, listTop);
         if (m_wndMoveList.m_hWnd != nullptr) {
             m_wndMoveList.GetWindowRect(&listRect);
@@ -215,10 +219,17 @@ void CQdpStatsView::ShowPlayerType(int nType) {
     m_nPlayerTypeShown = nType;
     HBITMAP image = nullptr;
     switch (nType) {
-    case PLAYER_HUMAN: image = m_hbmHuman; break;
-    case PLAYER_COMPUTER: image = m_hbmComputer; break;
-    case PLAYER_REMOTE: image = m_hbmRemote; break;
-    default: break;
+        case PLAYER_HUMAN:
+            image = m_hbmHuman;
+            break;
+        case PLAYER_COMPUTER:
+            image = m_hbmComputer;
+            break;
+        case PLAYER_REMOTE:
+            image = m_hbmRemote;
+            break;
+        default:
+            break;
     }
     ShowPicture(GetDlgItem(IDC_STATS_PLAYERTYPE), image, m_rcPlayerType);
 }

@@ -4,10 +4,19 @@
 
 namespace {
 constexpr unsigned char kHeader[SAVED_GAME_HEADER_SIZE] = {
-    0xFF, 0xFF,                          // new-class tag
-    SAVED_GAME_SCHEMA & 0xFF, 0x00,      // schema
-    0x07, 0x00,                          // class-name length
-    'C', 'Q', 'd', 'p', 'D', 'o', 'c',   // class name
+    0xFF,
+    0xFF,  // new-class tag
+    SAVED_GAME_SCHEMA & 0xFF,
+    0x00,  // schema
+    0x07,
+    0x00,  // class-name length
+    'C',
+    'Q',
+    'd',
+    'p',
+    'D',
+    'o',
+    'c',  // class name
 };
 }  // namespace
 

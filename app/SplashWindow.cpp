@@ -57,18 +57,18 @@ void CSplashWindow::Show(CWnd* pParentWnd) {
 BOOL CSplashWindow::FilterAppMessage(MSG* pMsg) {
     if (s_pSplash == nullptr) return FALSE;
     switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-        s_pSplash->Hide();
-        return TRUE;
-    default:
-        return FALSE;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+            s_pSplash->Hide();
+            return TRUE;
+        default:
+            return FALSE;
     }
 }
 
@@ -105,14 +105,16 @@ void CSplashWindow::OnPaint() {
     CPalette* oldPalette = nullptr;
     if (paletteDevice) {
         constexpr int kEntries = 256;
-        auto buffer = std::make_unique<BYTE[]>(sizeof(LOGPALETTE) + kEntries * sizeof(PALETTEENTRY));
+        auto buffer =
+            std::make_unique<BYTE[]>(sizeof(LOGPALETTE) + kEntries * sizeof(PALETTEENTRY));
         auto* logPalette = reinterpret_cast<LOGPALETTE*>(buffer.get());
         logPalette->palVersion = 0x300;
         logPalette->palNumEntries = kEntries;
         RGBQUAD colours[kEntries]{};
         ::GetDIBColorTable(memDC.m_hDC, 0, kEntries, colours);
         for (int i = 0; i < kEntries; ++i) {
-            logPalette->palPalEntry[i] = PALETTEENTRY{colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue, 0};
+            logPalette->palPalEntry[i] =
+                PALETTEENTRY{colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue, 0};
         }
         if (m_palette.m_hObject != nullptr) m_palette.DeleteObject();
         m_palette.CreatePalette(logPalette);

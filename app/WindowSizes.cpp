@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // Which size a drag asks for, by the thresholds half-way between the three sizes.
@@ -34,9 +33,12 @@ int ChooseMode(const EdgeRule& rule, int w, int h, int b) {
 
 SIZE SizeOfMode(int mode) {
     switch (mode) {
-    case SIZE_LARGE: return SIZE{1024, 768};
-    case SIZE_MEDIUM: return SIZE{800, 600};
-    default: return SIZE{640, 480};
+        case SIZE_LARGE:
+            return SIZE{1024, 768};
+        case SIZE_MEDIUM:
+            return SIZE{800, 600};
+        default:
+            return SIZE{640, 480};
     }
 }
 
@@ -54,20 +56,48 @@ int SnapWindowRect(UINT edge, RECT& rc) {
     bool keepRight = false;   // else the left edge stays
     bool keepBottom = false;  // else the top edge stays
     switch (edge) {
-    case WMSZ_LEFT: rule = {true, false, false, true}; keepRight = keepBottom = true; break;
-    case WMSZ_RIGHT: rule = {true, false, false, false}; break;
-    case WMSZ_TOP: rule = {false, true, false, true}; keepRight = keepBottom = true; break;
-    case WMSZ_TOPLEFT: rule = {true, true, true, true}; keepRight = keepBottom = true; break;
-    case WMSZ_TOPRIGHT: rule = {true, true, true, true}; keepBottom = true; break;
-    case WMSZ_BOTTOM: rule = {false, true, false, false}; break;
-    case WMSZ_BOTTOMLEFT: rule = {true, true, true, true}; keepRight = true; break;
-    case WMSZ_BOTTOMRIGHT: rule = {true, true, true, false}; break;
-    default: return -1;
+        case WMSZ_LEFT:
+            rule = {true, false, false, true};
+            keepRight = keepBottom = true;
+            break;
+        case WMSZ_RIGHT:
+            rule = {true, false, false, false};
+            break;
+        case WMSZ_TOP:
+            rule = {false, true, false, true};
+            keepRight = keepBottom = true;
+            break;
+        case WMSZ_TOPLEFT:
+            rule = {true, true, true, true};
+            keepRight = keepBottom = true;
+            break;
+        case WMSZ_TOPRIGHT:
+            rule = {true, true, true, true};
+            keepBottom = true;
+            break;
+        case WMSZ_BOTTOM:
+            rule = {false, true, false, false};
+            break;
+        case WMSZ_BOTTOMLEFT:
+            rule = {true, true, true, true};
+            keepRight = true;
+            break;
+        case WMSZ_BOTTOMRIGHT:
+            rule = {true, true, true, false};
+            break;
+        default:
+            return -1;
     }
     const int mode = ChooseMode(rule, w, h, b);
     const SIZE size = SizeOfMode(mode);
-    if (keepRight) rc.left = rc.right - size.cx; else rc.right = rc.left + size.cx;
-    if (keepBottom) rc.top = rc.bottom - size.cy; else rc.bottom = rc.top + size.cy;
+    if (keepRight)
+        rc.left = rc.right - size.cx;
+    else
+        rc.right = rc.left + size.cx;
+    if (keepBottom)
+        rc.top = rc.bottom - size.cy;
+    else
+        rc.bottom = rc.top + size.cy;
     return mode;
 }
 

@@ -36,7 +36,7 @@ struct StoredPlacement {
 struct PlacementPlan {
     WINDOWPLACEMENT placement{};  // to apply with SetWindowPlacement
     int sizeMode = 0;
-    bool moveToOrigin = false;    // afterwards move to (0, 0) at the size of sizeMode
+    bool moveToOrigin = false;  // afterwards move to (0, 0) at the size of sizeMode
 };
 
 // FALSE when a stored value of -1 says nothing is to be applied. A show command that would

@@ -21,18 +21,18 @@ constexpr Side SIDE_WHITE = 1;
 constexpr Side SIDE_NONE = 2;
 
 enum GameResult : int {
-  RESULT_NONE = 0,
-  RESULT_WIN = 1,
-  RESULT_DRAW = 2,        // full board
-  RESULT_MOVE_LIMIT = 3,  // 225 moves
-  RESULT_LOSS = 4,
+    RESULT_NONE = 0,
+    RESULT_WIN = 1,
+    RESULT_DRAW = 2,        // full board
+    RESULT_MOVE_LIMIT = 3,  // 225 moves
+    RESULT_LOSS = 4,
 };
 
 // Saved and sent byte for byte: 100 bytes, little-endian, no padding.
 struct GameBoard {
-  std::uint16_t cell[BOARD_CELLS];      // 0 or 1 = a side's counter, CELL_EMPTY
-  CellIndex colTop[BOARD_COLUMNS];      // where the next counter of each column lands
-  Side side;                            // the side whose counter BoardPlay places next
+    std::uint16_t cell[BOARD_CELLS];  // 0 or 1 = a side's counter, CELL_EMPTY
+    CellIndex colTop[BOARD_COLUMNS];  // where the next counter of each column lands
+    Side side;                        // the side whose counter BoardPlay places next
 };
 static_assert(sizeof(GameBoard) == 100, "GameBoard is a 100-byte file and network format");
 

@@ -11,18 +11,18 @@ extern const std::int32_t g_depthLimit[LEVEL_COUNT];
 extern const std::uint16_t g_timeLimit[LEVEL_COUNT];  // milliseconds
 
 struct SearchResult {
-  CellIndex bestCell;  // CELL_NONE on a full board
-  std::uint32_t elapsedMs;
-  std::int16_t score;  // last completed iteration, for the side to move
-  std::uint32_t nodes;
-  std::uint32_t userAbort;  // 1 when the host's yield stopped the search
-  std::uint16_t pvLength;
-  CellIndex pv[SEARCH_MAX_PLY];
+    CellIndex bestCell;  // CELL_NONE on a full board
+    std::uint32_t elapsedMs;
+    std::int16_t score;  // last completed iteration, for the side to move
+    std::uint32_t nodes;
+    std::uint32_t userAbort;  // 1 when the host's yield stopped the search
+    std::uint16_t pvLength;
+    CellIndex pv[SEARCH_MAX_PLY];
 };
 
 extern SearchResult g_searchResult;
-extern std::jmp_buf g_searchJump;       // where an abandoned search resumes
-extern SearchState* g_pActiveSearch;    // non-null exactly while a search iterates
+extern std::jmp_buf g_searchJump;     // where an abandoned search resumes
+extern SearchState* g_pActiveSearch;  // non-null exactly while a search iterates
 extern CellIndex g_lastComputerCell;
 
 // The computer's move for the side: the board's side to move is set to it, nothing else of

@@ -12,9 +12,9 @@ std::time_t EngineTime();
 int EngineRand();
 
 struct EnginePlatform {
-  std::uint32_t (*tickCount)() = nullptr;  // null: the platform's own source
-  std::time_t (*time)() = nullptr;
-  int (*rand)() = nullptr;
+    std::uint32_t (*tickCount)() = nullptr;  // null: the platform's own source
+    std::time_t (*time)() = nullptr;
+    int (*rand)() = nullptr;
 };
 
 void EngineSetPlatform(const EnginePlatform& sources);

@@ -13,7 +13,7 @@ constexpr std::uint16_t PV_END = 0xFFFF;
 // Triangular principal-variation table: row k holds, from entry k on, the best line found
 // below the node at ply k, ended by PV_END. Row 0 is the root's line.
 struct PvTable {
-  std::uint16_t row[SEARCH_MAX_PLY][SEARCH_MAX_PLY];
+    std::uint16_t row[SEARCH_MAX_PLY][SEARCH_MAX_PLY];
 };
 static_assert(sizeof(PvTable) == 3200);
 
@@ -24,29 +24,29 @@ using ThreatTable = std::int16_t[2][BOARD_CELLS];
 constexpr int LINE_WIDTH = 13;
 constexpr int LINE_SQUARES = LINE_WIDTH * 12;
 enum LineSquare : std::uint8_t {
-  LINE_SIDE0 = 0,
-  LINE_SIDE1 = 1,
-  LINE_OPEN = 2,    // empty, not its column's top
-  LINE_BORDER = 3,  // outside the grid (or a damaged cell value)
-  LINE_TOP = 4,     // empty, the column's top: where the next counter of that column lands
+    LINE_SIDE0 = 0,
+    LINE_SIDE1 = 1,
+    LINE_OPEN = 2,    // empty, not its column's top
+    LINE_BORDER = 3,  // outside the grid (or a damaged cell value)
+    LINE_TOP = 4,     // empty, the column's top: where the next counter of that column lands
 };
 
 struct SearchState {
-  GameBoard board;
-  std::uint16_t pad[72];  // 9 x 8 padded board: cell values, CELL_BORDER round the edge
-  ThreatTable threat;     // threat[side][cell]: what a counter of that side there would do
-  std::int16_t counters;
-  std::int16_t ply;
-  std::int16_t iterDepth;
-  std::uint32_t startTicks;
-  std::uint32_t nodes;
-  std::uint32_t timeLimitMs;
-  CellIndex moves[SEARCH_MAX_PLY][BOARD_COLUMNS];
-  std::int16_t moveCount[SEARCH_MAX_PLY];
-  CellIndex pvCopy[SEARCH_MAX_PLY];
-  PvTable pv;  // carries over from one search to the next; all zero at program start
-  std::uint32_t userAbort;
-  std::uint8_t lines[LINE_SQUARES];  // the same position again, for table look-ups
+    GameBoard board;
+    std::uint16_t pad[72];  // 9 x 8 padded board: cell values, CELL_BORDER round the edge
+    ThreatTable threat;     // threat[side][cell]: what a counter of that side there would do
+    std::int16_t counters;
+    std::int16_t ply;
+    std::int16_t iterDepth;
+    std::uint32_t startTicks;
+    std::uint32_t nodes;
+    std::uint32_t timeLimitMs;
+    CellIndex moves[SEARCH_MAX_PLY][BOARD_COLUMNS];
+    std::int16_t moveCount[SEARCH_MAX_PLY];
+    CellIndex pvCopy[SEARCH_MAX_PLY];
+    PvTable pv;  // carries over from one search to the next; all zero at program start
+    std::uint32_t userAbort;
+    std::uint8_t lines[LINE_SQUARES];  // the same position again, for table look-ups
 };
 
 // The engine's one search state.

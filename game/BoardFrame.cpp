@@ -58,9 +58,9 @@ void CQdpGame::ReleaseGraphicsHost() {
 }
 
 void CQdpGame::LoadBackground() {
-    m_hBackgroundTile.reset(static_cast<HBITMAP>(::LoadImageA(
-        AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_BACKGROUND), IMAGE_BITMAP, 0, 0,
-        LR_CREATEDIBSECTION)));
+    m_hBackgroundTile.reset(
+        static_cast<HBITMAP>(::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_BACKGROUND),
+                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!m_hBackgroundTile) AfxThrowResourceException();
     RGBQUAD colors[256] = {};
     {
@@ -103,8 +103,8 @@ void CQdpGame::RenderBackground() {
     const RECT tile = Square(0, 0, TILE_SIZE, TILE_SIZE);
     for (int x = 0; x < m_nViewWidth; x += TILE_SIZE)
         for (int y = 0; y < m_nViewHeight; y += TILE_SIZE)
-            BlitBitmapToBitmap(dc.Handle(), FrameBitmap(), x, y, m_hBackgroundTile.get(),
-                               &tile, SRCCOPY);
+            BlitBitmapToBitmap(dc.Handle(), FrameBitmap(), x, y, m_hBackgroundTile.get(), &tile,
+                               SRCCOPY);
     m_boardArt.DrawBack(m_frame, 0, 0, 0, 0, -1, -1);
     m_background.SetSize(size);
     m_background.CopyColorTable(m_hBackgroundTile.get());
@@ -207,7 +207,8 @@ void CQdpGame::FlashWinningLine() {
     const POINT p0 = centre(line[0]);
     const POINT p3 = centre(line[3]);
     const int h = n / 10;
-    const double theta = std::atan2(static_cast<double>(p0.y - p3.y), static_cast<double>(p3.x - p0.x));
+    const double theta =
+        std::atan2(static_cast<double>(p0.y - p3.y), static_cast<double>(p3.x - p0.x));
     const int dx = static_cast<int>(h * std::sin(theta));
     const int dy = static_cast<int>(h * std::cos(theta));
     const POINT bar[4] = {{p0.x + dx, p0.y + dy},

@@ -36,9 +36,9 @@ public:
     virtual void ClearSearching() = 0;
     // The queued command (a PendingCommand), set back to none.
     virtual int TakePendingCommand() = 0;
-    virtual void NewDocument() = 0;       // the document's OnNewDocument
-    virtual void CloseMainFrame() = 0;    // the main frame's close handler, asking again
-    virtual void OpenFromApp() = 0;       // the application's own Load
+    virtual void NewDocument() = 0;     // the document's OnNewDocument
+    virtual void CloseMainFrame() = 0;  // the main frame's close handler, asking again
+    virtual void OpenFromApp() = 0;     // the application's own Load
     virtual void FocusMainWindow() = 0;
     // The stone sound, once.
     virtual void PlayStone() = 0;

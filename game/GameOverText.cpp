@@ -5,19 +5,19 @@ std::string GameOverText(GameResult result, int mover,
     std::string second;
     std::string third;
     switch (result) {
-    case RESULT_WIN:
-        second = loadString(IDS_WINNER_IS);
-        third = loadString(mover == SIDE_BLACK ? IDS_BLACK : IDS_WHITE);
-        break;
-    case RESULT_DRAW:
-        second = loadString(IDS_DRAW);
-        break;
-    case RESULT_LOSS:
-        second = loadString(IDS_WINNER_IS);
-        third = loadString(mover == SIDE_BLACK ? IDS_WHITE : IDS_BLACK);
-        break;
-    default:
-        break;
+        case RESULT_WIN:
+            second = loadString(IDS_WINNER_IS);
+            third = loadString(mover == SIDE_BLACK ? IDS_BLACK : IDS_WHITE);
+            break;
+        case RESULT_DRAW:
+            second = loadString(IDS_DRAW);
+            break;
+        case RESULT_LOSS:
+            second = loadString(IDS_WINNER_IS);
+            third = loadString(mover == SIDE_BLACK ? IDS_WHITE : IDS_BLACK);
+            break;
+        default:
+            break;
     }
     return loadString(IDS_GAME_OVER) + " " + second + " " + third;
 }

@@ -79,8 +79,8 @@ void EncodeGameRecord(const GameRecord& r, std::uint8_t (&bytes)[GameRecord::SIZ
         PutI32(bytes + CELLS_OFFSET + 4 * i, r.cells[i]);
         PutI32(bytes + NUMBERS_OFFSET + 4 * i, r.moveNumbers[i]);
     }
-    r.moveList.WriteImage(std::span<std::uint8_t, CMoveList::IMAGE_SIZE>(
-        bytes + HISTORY_OFFSET, CMoveList::IMAGE_SIZE));
+    r.moveList.WriteImage(std::span<std::uint8_t, CMoveList::IMAGE_SIZE>(bytes + HISTORY_OFFSET,
+                                                                         CMoveList::IMAGE_SIZE));
 }
 
 void DecodeGameRecord(const std::uint8_t (&bytes)[GameRecord::SIZE], GameRecord& r) {

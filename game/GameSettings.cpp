@@ -16,10 +16,10 @@ int InRange(int value, int low, int high, int defaultValue) {
 GameSettings ReadGameSettings(const ProfileRead& read) {
     GameSettings s;
     s.level = InRange(read(IDS_REG_LEVEL, 0), 0, LEVEL_COUNT - 1, 0);
-    s.playerType[0] = InRange(read(IDS_REG_PLAYER1, PLAYER_HUMAN), PLAYER_HUMAN, PLAYER_COMPUTER,
-                              PLAYER_HUMAN);
-    s.playerType[1] = InRange(read(IDS_REG_PLAYER2, PLAYER_COMPUTER), PLAYER_HUMAN,
-                              PLAYER_COMPUTER, PLAYER_COMPUTER);
+    s.playerType[0] =
+        InRange(read(IDS_REG_PLAYER1, PLAYER_HUMAN), PLAYER_HUMAN, PLAYER_COMPUTER, PLAYER_HUMAN);
+    s.playerType[1] = InRange(read(IDS_REG_PLAYER2, PLAYER_COMPUTER), PLAYER_HUMAN, PLAYER_COMPUTER,
+                              PLAYER_COMPUTER);
     s.cancelIllegal = read(IDS_REG_CANCEL_ILLEGAL, 1);
     s.moveNumberMode =
         InRange(read(IDS_REG_MOVE_NUMBERS, MOVENUM_LAST), MOVENUM_NONE, MOVENUM_LAST, MOVENUM_LAST);

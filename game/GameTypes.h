@@ -4,7 +4,7 @@
 // Who plays a side. Entry 2 of the controller's table belongs to SIDE_NONE and stays 0.
 enum PlayerType : int {
     PLAYER_NONE = 0,
-    PLAYER_HUMAN = 1,     // at this machine
+    PLAYER_HUMAN = 1,  // at this machine
     PLAYER_COMPUTER = 2,
     PLAYER_REMOTE = 3,
 };

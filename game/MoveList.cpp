@@ -21,9 +21,7 @@ void CMoveList::Forward(int mode) {
     if (CanForward(mode)) m_nPosition += mode == 1 ? 2 : 1;
 }
 
-bool CMoveList::CanBack(int mode) const {
-    return mode == 1 ? m_nPosition >= 2 : m_nPosition != 0;
-}
+bool CMoveList::CanBack(int mode) const { return mode == 1 ? m_nPosition >= 2 : m_nPosition != 0; }
 
 bool CMoveList::CanForward(int mode) const {
     return mode == 1 ? m_nPosition < m_nCount - 1 : m_nPosition < m_nCount;

@@ -130,11 +130,20 @@ void CQdpGame::MoveCursor(UINT key) {
     int column = std::clamp(static_cast<int>(cursor.x - ox) / n, 0, BOARD_COLUMNS - 1);
     int row = std::clamp(static_cast<int>(cursor.y - oy) / n, 0, BOARD_ROWS - 1);
     switch (key) {
-    case VK_LEFT: column = (column + BOARD_COLUMNS - 1) % BOARD_COLUMNS; break;
-    case VK_RIGHT: column = (column + 1) % BOARD_COLUMNS; break;
-    case VK_UP: row = (row + BOARD_ROWS - 1) % BOARD_ROWS; break;
-    case VK_DOWN: row = (row + 1) % BOARD_ROWS; break;
-    default: break;
+        case VK_LEFT:
+            column = (column + BOARD_COLUMNS - 1) % BOARD_COLUMNS;
+            break;
+        case VK_RIGHT:
+            column = (column + 1) % BOARD_COLUMNS;
+            break;
+        case VK_UP:
+            row = (row + BOARD_ROWS - 1) % BOARD_ROWS;
+            break;
+        case VK_DOWN:
+            row = (row + 1) % BOARD_ROWS;
+            break;
+        default:
+            break;
     }
     POINT centre = {ox + n * column + n / 2, oy + n * row + n / 2};
     const POINT inClient = centre;

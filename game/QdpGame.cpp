@@ -84,9 +84,8 @@ void CQdpGame::SaveSettings() {
     s.hundredStonesRule = m_bHundredStonesRule;
     CGameHost& host = GameHost();
     const CString section = LoadText(IDS_REG_GAME_SETTINGS);
-    WriteGameSettings(s, [&](unsigned id, int value) {
-        host.WriteProfileInt(section, LoadText(id), value);
-    });
+    WriteGameSettings(
+        s, [&](unsigned id, int value) { host.WriteProfileInt(section, LoadText(id), value); });
 }
 
 BOOL CQdpGame::IsNetworkGame() const {
@@ -105,7 +104,8 @@ int CQdpGame::CountCells(int value) const {
     return count;
 }
 
-HPALETTE MakePaletteFromColorTable(GamePaletteDescription* palette, const RGBQUAD* colors, int first, int last) {
+HPALETTE MakePaletteFromColorTable(GamePaletteDescription* palette, const RGBQUAD* colors,
+                                   int first, int last) {
     palette->palVersion = 0x300;
     palette->palNumEntries = 256;
     for (int i = first; i <= last; ++i) {

@@ -168,7 +168,8 @@ public:
 
 // Builds a logical palette from a DIB colour table (blue, green, red, reserved per entry),
 // entries first to last, and makes a palette of it.
-HPALETTE MakePaletteFromColorTable(GamePaletteDescription* palette, const RGBQUAD* colors, int first, int last);
+HPALETTE MakePaletteFromColorTable(GamePaletteDescription* palette, const RGBQUAD* colors,
+                                   int first, int last);
 
 // The one step of a random permutation without repeats; nothing calls it.
 int PickRandomUnused(int n, int k);

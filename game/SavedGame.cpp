@@ -20,7 +20,8 @@ constexpr int DOWNGRADE_LEVEL = 1;  // shown as level two
 void CQdpGame::RecordInto(GameRecord& r) const {
     // Between a move and the next timer tick the turn has not passed yet; the record names
     // the side that moves next, so that loading it does not hand the mover a second move.
-    r.currentPlayer = s_bTurnPending && !m_bGameOver ? Opponent(m_nCurrentPlayer) : m_nCurrentPlayer;
+    r.currentPlayer =
+        s_bTurnPending && !m_bGameOver ? Opponent(m_nCurrentPlayer) : m_nCurrentPlayer;
     r.playerType[0] = m_nPlayerType[SIDE_BLACK];
     r.playerType[1] = m_nPlayerType[SIDE_WHITE];
     r.level = m_nLevel;

@@ -55,18 +55,18 @@ void CQdpGame::NextTurn() {
         return;
     }
     switch (m_nPlayerType[m_nCurrentPlayer]) {
-    case PLAYER_HUMAN:
-        m_bInputEnabled = TRUE;
-        break;
-    case PLAYER_COMPUTER:
-        m_bInputEnabled = FALSE;
-        ComputerMove();
-        break;
-    case PLAYER_REMOTE:
-        m_bInputEnabled = FALSE;
-        break;
-    default:
-        break;
+        case PLAYER_HUMAN:
+            m_bInputEnabled = TRUE;
+            break;
+        case PLAYER_COMPUTER:
+            m_bInputEnabled = FALSE;
+            ComputerMove();
+            break;
+        case PLAYER_REMOTE:
+            m_bInputEnabled = FALSE;
+            break;
+        default:
+            break;
     }
 }
 
@@ -138,18 +138,18 @@ void CQdpGame::ComputerMove() {
         EngineComputerMove(&m_board, m_nLevel, static_cast<Side>(m_nCurrentPlayer));
     host.ClearSearching();
     switch (host.TakePendingCommand()) {
-    case PENDING_NEWGAME:
-        host.NewDocument();
-        StartNewGame();
-        return;
-    case PENDING_CLOSE:
-        host.CloseMainFrame();  // may destroy this object: nothing may follow
-        return;
-    case PENDING_OPEN:
-        host.OpenFromApp();
-        return;
-    default:
-        break;
+        case PENDING_NEWGAME:
+            host.NewDocument();
+            StartNewGame();
+            return;
+        case PENDING_CLOSE:
+            host.CloseMainFrame();  // may destroy this object: nothing may follow
+            return;
+        case PENDING_OPEN:
+            host.OpenFromApp();
+            return;
+        default:
+            break;
     }
     const CellIndex cell = LegalComputerCell(found);
     if (cell == CELL_NONE) return;  // a full board has already ended the game

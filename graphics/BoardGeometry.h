@@ -7,8 +7,8 @@
 
 // Coordinate modes of the board geometry.
 enum BoardCoordMode {
-  COORD_VIEW = 1,  // relative to the board view's client area, through the origin
-  COORD_ART = 2,   // relative to the art's top-left corner
+    COORD_VIEW = 1,  // relative to the board view's client area, through the origin
+    COORD_ART = 2,   // relative to the art's top-left corner
 };
 
 // Top-left pixel of the cell square at a column or row (the grid starts half a cell in);
@@ -20,15 +20,15 @@ int PixelToCell(int pixel, int mode, int cellSize, int origin);
 
 // A 1:1 copy out of the board art: the source rectangle and where its top-left lands.
 struct ArtCopy {
-  PixelRect source;
-  int destX;
-  int destY;
+    PixelRect source;
+    int destX;
+    int destY;
 };
 
 // The copy that DrawFront, DrawBack and BlitFront make: all-zero source arguments mean the
 // whole art, and a position with both coordinates negative means the origin.
-ArtCopy ResolveArtCopy(int sourceX, int sourceY, int width, int height, int x, int y,
-                       int artWidth, int artHeight, int originX, int originY);
+ArtCopy ResolveArtCopy(int sourceX, int sourceY, int width, int height, int x, int y, int artWidth,
+                       int artHeight, int originX, int originY);
 
 // How far the back layer is drawn above the front one.
 constexpr int BackLift(int cellSize) { return cellSize / 6; }

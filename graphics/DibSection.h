@@ -5,10 +5,10 @@
 #include <windows.h>
 
 struct DibDescription {
-  BITMAPINFOHEADER header;
-  RGBQUAD colors[256];
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[256];
 
-  BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(this); }
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(this); }
 };
 
 // The header of a bottom-up 8-bit BI_RGB picture of the given size, 256 colours in use.
@@ -20,13 +20,13 @@ HBITMAP CreateScreenDibSection(DibDescription& description, BYTE** ppBits);
 
 // The screen's device context, released on destruction.
 class CScreenDC {
- public:
-  CScreenDC() : m_hDC(GetDC(GetDesktopWindow())) {}
-  ~CScreenDC() { ReleaseDC(GetDesktopWindow(), m_hDC); }
-  CScreenDC(const CScreenDC&) = delete;
-  CScreenDC& operator=(const CScreenDC&) = delete;
-  HDC Handle() const { return m_hDC; }
+public:
+    CScreenDC() : m_hDC(GetDC(GetDesktopWindow())) {}
+    ~CScreenDC() { ReleaseDC(GetDesktopWindow(), m_hDC); }
+    CScreenDC(const CScreenDC&) = delete;
+    CScreenDC& operator=(const CScreenDC&) = delete;
+    HDC Handle() const { return m_hDC; }
 
- private:
-  HDC m_hDC;
+private:
+    HDC m_hDC;
 };

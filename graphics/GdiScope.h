@@ -10,27 +10,27 @@
 // A memory device context compatible with another. The first object of each kind (bitmap,
 // font, pen, brush) that Select displaces is put back before the context is deleted.
 class CMemoryDCScope {
- public:
-  explicit CMemoryDCScope(HDC compatibleWith) : m_hDC(CreateCompatibleDC(compatibleWith)) {}
-  ~CMemoryDCScope();
-  CMemoryDCScope(const CMemoryDCScope&) = delete;
-  CMemoryDCScope& operator=(const CMemoryDCScope&) = delete;
+public:
+    explicit CMemoryDCScope(HDC compatibleWith) : m_hDC(CreateCompatibleDC(compatibleWith)) {}
+    ~CMemoryDCScope();
+    CMemoryDCScope(const CMemoryDCScope&) = delete;
+    CMemoryDCScope& operator=(const CMemoryDCScope&) = delete;
 
-  HDC Handle() const { return m_hDC; }
-  explicit operator bool() const { return m_hDC != nullptr; }
+    HDC Handle() const { return m_hDC; }
+    explicit operator bool() const { return m_hDC != nullptr; }
 
-  // Selects the object; returns what it displaced (null on failure).
-  HGDIOBJ Select(HGDIOBJ object);
-  // Puts the displaced objects back and deletes the context now; returns DeleteDC's result.
-  BOOL Delete();
+    // Selects the object; returns what it displaced (null on failure).
+    HGDIOBJ Select(HGDIOBJ object);
+    // Puts the displaced objects back and deletes the context now; returns DeleteDC's result.
+    BOOL Delete();
 
- private:
-  HDC m_hDC;
-  HGDIOBJ m_hOriginal[4] = {};  // bitmap, font, pen, brush
+private:
+    HDC m_hDC;
+    HGDIOBJ m_hOriginal[4] = {};  // bitmap, font, pen, brush
 };
 
 struct GdiObjectDeleter {
-  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
 // Owns one GDI object (a bitmap, pen, brush, palette or font handle).
 template <class Handle>

@@ -9,8 +9,8 @@
 #include <windows.h>
 
 struct GraphicsHost {
-  HPALETTE (*gamePalette)() = nullptr;
-  HWND (*boardViewWindow)() = nullptr;
+    HPALETTE (*gamePalette)() = nullptr;
+    HWND (*boardViewWindow)() = nullptr;
 };
 
 void GraphicsSetHost(const GraphicsHost& host);
@@ -19,16 +19,16 @@ const GraphicsHost& GraphicsGetHost();
 // The board view's device context with the game palette selected (not as a background
 // palette) and realised, released on destruction.
 class CBoardViewDC {
- public:
-  CBoardViewDC();
-  ~CBoardViewDC();
-  CBoardViewDC(const CBoardViewDC&) = delete;
-  CBoardViewDC& operator=(const CBoardViewDC&) = delete;
+public:
+    CBoardViewDC();
+    ~CBoardViewDC();
+    CBoardViewDC(const CBoardViewDC&) = delete;
+    CBoardViewDC& operator=(const CBoardViewDC&) = delete;
 
-  HDC Handle() const { return m_hDC; }
+    HDC Handle() const { return m_hDC; }
 
- private:
-  HWND m_hWnd;
-  HDC m_hDC;
-  HPALETTE m_hOldPalette = nullptr;
+private:
+    HWND m_hWnd;
+    HDC m_hDC;
+    HPALETTE m_hOldPalette = nullptr;
 };

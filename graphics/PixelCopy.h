@@ -9,17 +9,17 @@
 
 // An 8-bit picture: rows bottom-up, each padded to a multiple of 4 bytes.
 struct PixelSurface {
-  std::uint8_t* bits;
-  std::int32_t width;
-  std::int32_t height;
+    std::uint8_t* bits;
+    std::int32_t width;
+    std::int32_t height;
 };
 
 // Rectangle with y counted from the top of the picture; right and bottom are exclusive.
 struct PixelRect {
-  std::int32_t left;
-  std::int32_t top;
-  std::int32_t right;
-  std::int32_t bottom;
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
 };
 
 // Bytes per row of an 8-bit picture of the given width.

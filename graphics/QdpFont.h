@@ -8,22 +8,22 @@
 #include "platform/framework/Module.h"
 
 class CQdpFont : public CFont {
- public:
-  // Makes the font from the default description; raises the resource exception when no
-  // font can be made.
-  CQdpFont();
-  ~CQdpFont() override;
+public:
+    // Makes the font from the default description; raises the resource exception when no
+    // font can be made.
+    CQdpFont();
+    ~CQdpFont() override;
 
-  // Each setter changes the description, not the font: TRUE when the value differs from the
-  // description's. Recreate then makes the font from the description.
-  BOOL SetSize(const CSize& size);
-  BOOL SetWeight(int nWeight);
-  BOOL SetQuality(BYTE nQuality);
-  // Deletes the font and makes it again; TRUE when the new font exists.
-  BOOL Recreate();
+    // Each setter changes the description, not the font: TRUE when the value differs from the
+    // description's. Recreate then makes the font from the description.
+    BOOL SetSize(const CSize& size);
+    BOOL SetWeight(int nWeight);
+    BOOL SetQuality(BYTE nQuality);
+    // Deletes the font and makes it again; TRUE when the new font exists.
+    BOOL Recreate();
 
-  const LOGFONT& GetDescription() const { return m_logFont; }
+    const LOGFONT& GetDescription() const { return m_logFont; }
 
- private:
-  LOGFONT m_logFont;
+private:
+    LOGFONT m_logFont;
 };

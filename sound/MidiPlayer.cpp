@@ -88,7 +88,9 @@ BOOL CMidiPlayer::SetVolume(UINT nLevel) {
     const DWORD volume = DeviceVolumeForLevel(nLevel);
     BOOL all = TRUE;
     for (UINT id = 0; id < midiOutGetNumDevs(); ++id)
-        if (midiOutSetVolume(reinterpret_cast<HMIDIOUT>(static_cast<UINT_PTR>(id)), volume) != MMSYSERR_NOERROR) all = FALSE;
+        if (midiOutSetVolume(reinterpret_cast<HMIDIOUT>(static_cast<UINT_PTR>(id)), volume) !=
+            MMSYSERR_NOERROR)
+            all = FALSE;
     return all;
 }
 
@@ -98,7 +100,9 @@ UINT CMidiPlayer::GetVolume() {
     DWORD volume = 0;
     for (UINT id = 0; id < midiOutGetNumDevs(); ++id) {
         DWORD v = 0;
-        if (midiOutGetVolume(reinterpret_cast<HMIDIOUT>(static_cast<UINT_PTR>(id)), &v) == MMSYSERR_NOERROR) volume = v;
+        if (midiOutGetVolume(reinterpret_cast<HMIDIOUT>(static_cast<UINT_PTR>(id)), &v) ==
+            MMSYSERR_NOERROR)
+            volume = v;
     }
     return LevelForDeviceVolume(volume);
 }

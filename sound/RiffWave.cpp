@@ -18,7 +18,8 @@ std::uint32_t U32(const std::uint8_t* p) {
 }
 bool IsId(const std::uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 
-WaveError ReadFormat(ByteSource& source, std::uint32_t offset, std::uint32_t size, WaveFormat& format) {
+WaveError ReadFormat(ByteSource& source, std::uint32_t offset, std::uint32_t size,
+                     WaveFormat& format) {
     if (size != 16 && size != 18) return WaveError::BadFormatSize;
     std::uint8_t raw[18] = {};
     if (!source.ReadAt(offset, raw, size)) return WaveError::NoFormat;
@@ -64,8 +65,11 @@ WaveError ParseWave(ByteSource& source, WaveLayout& layout) {
         const std::uint32_t size = U32(chunk + 4);
         const std::uint64_t body = offset + 8;
         if (!haveFormat && IsId(chunk, "fmt ")) {
-            if (body + size > searchEnd) return size == 16 || size == 18 ? WaveError::NoFormat : WaveError::BadFormatSize;
-            if (const WaveError e = ReadFormat(source, static_cast<std::uint32_t>(body), size, found.format); e != WaveError::None)
+            if (body + size > searchEnd)
+                return size == 16 || size == 18 ? WaveError::NoFormat : WaveError::BadFormatSize;
+            if (const WaveError e =
+                    ReadFormat(source, static_cast<std::uint32_t>(body), size, found.format);
+                e != WaveError::None)
                 return e;
             haveFormat = true;
         } else if (!haveData && IsId(chunk, "data")) {
@@ -74,7 +78,7 @@ WaveError ParseWave(ByteSource& source, WaveLayout& layout) {
             found.dataSize = size;
             haveData = true;
         }
-        offset = body + size + (size & 1);   // chunks are padded to an even size
+        offset = body + size + (size & 1);  // chunks are padded to an even size
     }
     if (!haveFormat) return WaveError::NoFormat;
     if (!haveData) return WaveError::NoData;

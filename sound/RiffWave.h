@@ -21,8 +21,8 @@ struct WaveFormat {
 
 struct WaveLayout {
     WaveFormat format;
-    std::uint32_t dataOffset = 0;   // file offset of the first sample
-    std::uint32_t dataSize = 0;     // size of the "data" chunk
+    std::uint32_t dataOffset = 0;  // file offset of the first sample
+    std::uint32_t dataSize = 0;    // size of the "data" chunk
 };
 
 // Random access to the bytes of a wave file or image.
@@ -36,7 +36,8 @@ public:
 
 class MemorySource final : public ByteSource {
 public:
-    MemorySource(const void* pData, std::uint32_t size) : m_pData(static_cast<const std::uint8_t*>(pData)), m_size(size) {}
+    MemorySource(const void* pData, std::uint32_t size)
+        : m_pData(static_cast<const std::uint8_t*>(pData)), m_size(size) {}
     std::uint32_t Size() override { return m_size; }
     bool ReadAt(std::uint32_t offset, void* pDest, std::uint32_t n) override;
 
@@ -47,13 +48,13 @@ private:
 
 enum class WaveError {
     None,
-    NotRiffWave,      // no "RIFF" header of form type "WAVE"
-    NoFormat,         // no complete "fmt " chunk inside the RIFF chunk
-    BadFormatSize,    // a "fmt " chunk of neither 16 nor 18 bytes
-    NotPcm,           // a format other than PCM
-    BadPcmFields,     // channels, bits, rate, block alignment or byte rate that PCM cannot have
-    NoData,           // no "data" chunk inside the RIFF chunk
-    DataBeyondFile,   // the "data" chunk claims more bytes than the file has
+    NotRiffWave,     // no "RIFF" header of form type "WAVE"
+    NoFormat,        // no complete "fmt " chunk inside the RIFF chunk
+    BadFormatSize,   // a "fmt " chunk of neither 16 nor 18 bytes
+    NotPcm,          // a format other than PCM
+    BadPcmFields,    // channels, bits, rate, block alignment or byte rate that PCM cannot have
+    NoData,          // no "data" chunk inside the RIFF chunk
+    DataBeyondFile,  // the "data" chunk claims more bytes than the file has
 };
 
 // Searches the RIFF chunk for "fmt " and "data", in either order.

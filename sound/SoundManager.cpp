@@ -29,7 +29,7 @@ CSoundManager::~CSoundManager() { SaveSettings(); }
 
 BOOL CSoundManager::Init(HWND hWnd) {
     srand(GetTickCount());
-    if (!m_sound.Init(hWnd, kSlots)) return FALSE;   // silence, and nothing said
+    if (!m_sound.Init(hWnd, kSlots)) return FALSE;  // silence, and nothing said
     m_hWnd = hWnd;
     m_nStoneId = m_sound.LoadSound(Text(IDS_STONE_WAV));
     SetEffectsVolume(m_nEffectsVolume);
@@ -86,8 +86,9 @@ void CSoundManager::SetTrack(int nIndex) {
 void CSoundManager::PlayTrack() {
     m_nMusicId = -1;
     const int count = m_musicFiles.GetCount();
-    const int entry = music::ResolveTrack(m_nTrack, count, m_nTrack >= count - 1 && count > 2 ? rand() : 0);
-    if (entry <= 0) return;   // no music
+    const int entry =
+        music::ResolveTrack(m_nTrack, count, m_nTrack >= count - 1 && count > 2 ? rand() : 0);
+    if (entry <= 0) return;  // no music
     POSITION pos = m_musicFiles.FindIndex(entry < count ? entry : count - 1);
     if (!pos) return;
     m_nMusicId = m_sound.OpenStream(m_musicFiles.GetAt(pos), m_hWnd, WM_MUSIC_ENDED);

@@ -69,8 +69,10 @@ void CSoundSettingsDlg::FillMusicList() {
         }
         std::string name;
         CString shown;
-        if (music::NamedDisplayName(static_cast<LPCSTR>(entry), name)) shown = name.c_str();
-        else shown.Format(IDS_MUSIC_NUMBERED, i);
+        if (music::NamedDisplayName(static_cast<LPCSTR>(entry), name))
+            shown = name.c_str();
+        else
+            shown.Format(IDS_MUSIC_NUMBERED, i);
         m_listMusic.AddString(shown);
     }
     const int track = m_pManager->GetTrack();
@@ -85,8 +87,10 @@ void CSoundSettingsDlg::OnEffectsOn() {
     const BOOL on = m_bEffectsOn != 0;
     m_sliderEffects.EnableWindow(on);
     m_stEffectsLabel.EnableWindow(on);
-    if (on) m_pManager->SetEffectsOn();
-    else m_pManager->SetEffectsOff();
+    if (on)
+        m_pManager->SetEffectsOn();
+    else
+        m_pManager->SetEffectsOff();
     UpdateData(FALSE);
 }
 

@@ -30,13 +30,14 @@ std::uint32_t StreamRing::BytesToRefill(std::uint32_t play) const {
     return m_dwNextWrite <= play ? play - m_dwNextWrite : play - m_dwNextWrite + m_dwRingSize;
 }
 
-StreamRing::FillResult StreamRing::Fill(bool bFirst, RingBufferAccess& buffer, SampleReader& reader) {
+StreamRing::FillResult StreamRing::Fill(bool bFirst, RingBufferAccess& buffer,
+                                        SampleReader& reader) {
     std::uint32_t n = m_dwRingSize;
     if (!bFirst) {
         std::uint32_t play = 0;
         n = buffer.GetPlayPosition(play) && play < m_dwRingSize ? BytesToRefill(play) : 0;
     }
-    if (n == 0) return FillResult::Ok;   // nothing has played since the last refill
+    if (n == 0) return FillResult::Ok;  // nothing has played since the last refill
 
     RingBufferAccess::Parts parts;
     if (!buffer.Lock(m_dwNextWrite, n, parts)) return FillResult::LockFailed;
@@ -47,7 +48,8 @@ StreamRing::FillResult StreamRing::Fill(bool bFirst, RingBufferAccess& buffer, S
     if (parts.p2 && parts.n2) FillPart(parts.p2, parts.n2, reader);
     if (!buffer.Unlock(parts)) return FillResult::UnlockFailed;
 
-    m_dwNextWrite = static_cast<std::uint32_t>((static_cast<std::uint64_t>(m_dwNextWrite) + parts.n1 + parts.n2) % m_dwRingSize);
+    m_dwNextWrite = static_cast<std::uint32_t>(
+        (static_cast<std::uint64_t>(m_dwNextWrite) + parts.n1 + parts.n2) % m_dwRingSize);
     return FillResult::Ok;
 }
 
@@ -64,12 +66,14 @@ void StreamRing::FillPart(std::uint8_t* pPart, std::uint32_t length, SampleReade
         WriteSilence(pPart, length);
         return;
     }
-    const std::uint32_t used = static_cast<std::uint32_t>(got) > want ? want : static_cast<std::uint32_t>(got);
+    const std::uint32_t used =
+        static_cast<std::uint32_t>(got) > want ? want : static_cast<std::uint32_t>(got);
     m_dwDataRead += used;
     if (used < length) WriteSilence(pPart + used, length - used);
 }
 
 void StreamRing::WriteSilence(std::uint8_t* pFrom, std::uint32_t length) {
     std::memset(pFrom, m_bySilence, length);
-    m_dwSilenceWritten = m_dwSilenceWritten + length < m_dwSilenceWritten ? UINT32_MAX : m_dwSilenceWritten + length;
+    m_dwSilenceWritten =
+        m_dwSilenceWritten + length < m_dwSilenceWritten ? UINT32_MAX : m_dwSilenceWritten + length;
 }

@@ -12,7 +12,7 @@ public:
     struct Parts {
         std::uint8_t* p1 = nullptr;
         std::uint32_t n1 = 0;
-        std::uint8_t* p2 = nullptr;   // the part past the ring's end, which starts at offset 0
+        std::uint8_t* p2 = nullptr;  // the part past the ring's end, which starts at offset 0
         std::uint32_t n2 = 0;
     };
     virtual ~RingBufferAccess() = default;
@@ -34,7 +34,9 @@ public:
 
     // Three seconds of sound, but no more than the data and within DirectSound's buffer sizes.
     static std::uint32_t RingSizeFor(std::uint32_t avgBytesPerSec, std::uint32_t dataSize);
-    static std::uint8_t SilenceFor(std::uint16_t bitsPerSample) { return bitsPerSample == 8 ? 0x80 : 0; }
+    static std::uint8_t SilenceFor(std::uint16_t bitsPerSample) {
+        return bitsPerSample == 8 ? 0x80 : 0;
+    }
 
     void Reset(std::uint32_t ringSize, std::uint32_t dataSize, std::uint8_t silence);
 

@@ -5,8 +5,8 @@
 namespace vox {
 
 struct DsScale {
-    double span;       // DirectSound units that a caller's whole scale covers
-    int nativeMin;     // a caller scale equal to DirectSound's own passes values unchanged
+    double span;    // DirectSound units that a caller's whole scale covers
+    int nativeMin;  // a caller scale equal to DirectSound's own passes values unchanged
     int nativeMax;
 };
 

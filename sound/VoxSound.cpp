@@ -73,7 +73,8 @@ BOOL CVoxSound::Init(HWND hWnd, int max_sounds) {
         m_pszError = "CVoxSound::Init() has already been calles and it was sucessful!";
         return FALSE;
     }
-    if (!m_pDirectSound && (FAILED(DirectSoundCreate(nullptr, &m_pDirectSound, nullptr)) || !m_pDirectSound)) {
+    if (!m_pDirectSound &&
+        (FAILED(DirectSoundCreate(nullptr, &m_pDirectSound, nullptr)) || !m_pDirectSound)) {
         m_pDirectSound = nullptr;
         m_pszError = "DirectSoundCreate FAILED";
         return FALSE;
@@ -83,7 +84,8 @@ BOOL CVoxSound::Init(HWND hWnd, int max_sounds) {
         return FALSE;
     }
     if (!m_pPrimary) {
-        if (FAILED(CVoxSoundBuffer::CreateBuffer(m_pDirectSound, DSBCAPS_PRIMARYBUFFER, 0, nullptr, &m_pPrimary))) {
+        if (FAILED(CVoxSoundBuffer::CreateBuffer(m_pDirectSound, DSBCAPS_PRIMARYBUFFER, 0, nullptr,
+                                                 &m_pPrimary))) {
             m_pPrimary = nullptr;
             m_pszError = "Failed to create primary buffer";
         }
@@ -132,7 +134,8 @@ int CVoxSound::LoadLocked(const char* pszFile, UINT nResourceId) {
         return -1;
     }
     CVoxSoundBuffer& slot = m_pSlots[id];
-    const BOOL ok = pszFile ? slot.LoadFile(pszFile, m_pDirectSound) : slot.LoadResource(nResourceId, m_pDirectSound);
+    const BOOL ok = pszFile ? slot.LoadFile(pszFile, m_pDirectSound)
+                            : slot.LoadResource(nResourceId, m_pDirectSound);
     if (!ok) {
         m_pszError = slot.GetErrorString();
         return -1;
@@ -229,7 +232,7 @@ const char* CVoxSound::GetErrorString() {
 BOOL CVoxSound::Play(int id, BOOL bLoop) {
     Guard guard(m_lock);
     if (!CheckIdLocked(id)) return FALSE;
-    if (m_pbStream[id]) bLoop = TRUE;   // the ring only plays as a loop
+    if (m_pbStream[id]) bLoop = TRUE;  // the ring only plays as a loop
     if (!m_pSlots[id].Play(bLoop)) {
         m_pszError = m_pSlots[id].GetErrorString();
         return FALSE;
@@ -348,7 +351,7 @@ void CVoxSound::Sweep() {
     std::unique_ptr<CVoxSoundTimer> pIdleTimer;
     {
         NamedMutexLock named(m_hMutex);
-        if (!named.Owned()) return;   // the next tick tries again
+        if (!named.Owned()) return;  // the next tick tries again
         Guard guard(m_lock);
         pIdleTimer.reset(SweepLocked());
     }

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr DWORD kStaticFlags = DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME;
+constexpr DWORD kStaticFlags =
+    DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME;
 constexpr DWORD kStreamFlags = DSBCAPS_STICKYFOCUS | DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPAN;
 constexpr int kFadeSteps = 40;
 constexpr LONG kFadeStep = 250;
@@ -29,7 +30,9 @@ public:
         parts = {static_cast<std::uint8_t*>(p1), n1, static_cast<std::uint8_t*>(p2), n2};
         return true;
     }
-    bool Unlock(const Parts& parts) override { return SUCCEEDED(m_p->Unlock(parts.p1, parts.n1, parts.p2, parts.n2)); }
+    bool Unlock(const Parts& parts) override {
+        return SUCCEEDED(m_p->Unlock(parts.p1, parts.n1, parts.p2, parts.n2));
+    }
 
 private:
     IDirectSoundBuffer* m_p;
@@ -51,20 +54,23 @@ private:
 const char* FillStatic(IDirectSoundBuffer* pBuffer, CWaveFile& wave, DWORD size) {
     void* p = nullptr;
     DWORD n = 0;
-    if (FAILED(pBuffer->Lock(0, size, &p, &n, nullptr, nullptr, 0)) || !p) return "Unable to lock sound buffer";
+    if (FAILED(pBuffer->Lock(0, size, &p, &n, nullptr, nullptr, 0)) || !p)
+        return "Unable to lock sound buffer";
     BYTE* dest = static_cast<BYTE*>(p);
     const int got = wave.ReadData(&dest, n < size ? n : size);
-    if (FAILED(pBuffer->Unlock(p, got > 0 ? static_cast<DWORD>(got) : 0, nullptr, 0))) return "Unable to unlock sound buffer";
+    if (FAILED(pBuffer->Unlock(p, got > 0 ? static_cast<DWORD>(got) : 0, nullptr, 0)))
+        return "Unable to unlock sound buffer";
     return nullptr;
 }
 
 }  // namespace
 
-HRESULT CVoxSoundBuffer::CreateBuffer(IDirectSound* pDirectSound, DWORD dwFlags, DWORD dwBytes, WAVEFORMATEX* pFormat,
-                                      IDirectSoundBuffer** ppBuffer) {
+HRESULT CVoxSoundBuffer::CreateBuffer(IDirectSound* pDirectSound, DWORD dwFlags, DWORD dwBytes,
+                                      WAVEFORMATEX* pFormat, IDirectSoundBuffer** ppBuffer) {
     DSBUFFERDESC1 desc = {sizeof(DSBUFFERDESC1), dwFlags, dwBytes, 0, pFormat};
     *ppBuffer = nullptr;
-    const HRESULT hr = pDirectSound->CreateSoundBuffer(reinterpret_cast<LPCDSBUFFERDESC>(&desc), ppBuffer, nullptr);
+    const HRESULT hr = pDirectSound->CreateSoundBuffer(reinterpret_cast<LPCDSBUFFERDESC>(&desc),
+                                                       ppBuffer, nullptr);
     if (SUCCEEDED(hr) && !*ppBuffer) return E_FAIL;
     return hr;
 }
@@ -103,9 +109,11 @@ BOOL CVoxSoundBuffer::LoadResource(UINT nId, IDirectSound* pDirectSound) {
 BOOL CVoxSoundBuffer::CreateStatic(CWaveFile& wave, IDirectSound* pDirectSound) {
     WAVEFORMATEX format = {};
     const DWORD size = wave.GetDataSize();
-    if (size == 0 || !wave.GetFormat(&format) || !pDirectSound) return Fail("CreateSoundBuffer FAILED");
+    if (size == 0 || !wave.GetFormat(&format) || !pDirectSound)
+        return Fail("CreateSoundBuffer FAILED");
     IDirectSoundBuffer* pBuffer = nullptr;
-    if (FAILED(CreateBuffer(pDirectSound, kStaticFlags, size, &format, &pBuffer))) return Fail("CreateSoundBuffer FAILED");
+    if (FAILED(CreateBuffer(pDirectSound, kStaticFlags, size, &format, &pBuffer)))
+        return Fail("CreateSoundBuffer FAILED");
     if (const char* error = FillStatic(pBuffer, wave, size)) {
         pBuffer->Release();
         return Fail(error);
@@ -129,7 +137,8 @@ BOOL CVoxSoundBuffer::OpenStream(const char* pszFile, IDirectSound* pDirectSound
     const DWORD dataSize = pWave->GetDataSize();
     const DWORD ringSize = StreamRing::RingSizeFor(format.nAvgBytesPerSec, dataSize);
     IDirectSoundBuffer* pBuffer = nullptr;
-    if (!pDirectSound || FAILED(CreateBuffer(pDirectSound, kStreamFlags, ringSize, &format, &pBuffer))) {
+    if (!pDirectSound ||
+        FAILED(CreateBuffer(pDirectSound, kStreamFlags, ringSize, &format, &pBuffer))) {
         delete pWave;
         return Fail("CreateSoundBuffer FAILED");
     }
@@ -155,9 +164,12 @@ BOOL CVoxSoundBuffer::FillStream(BOOL bFirst) {
     DsRing ring(m_pBuffer);
     WaveReader reader(*m_pWaveFile);
     switch (m_ring.Fill(bFirst != FALSE, ring, reader)) {
-    case StreamRing::FillResult::LockFailed: return Fail("Unable to lock sound buffer");
-    case StreamRing::FillResult::UnlockFailed: return Fail("Unable to unlock sound buffer");
-    case StreamRing::FillResult::Ok: break;
+        case StreamRing::FillResult::LockFailed:
+            return Fail("Unable to lock sound buffer");
+        case StreamRing::FillResult::UnlockFailed:
+            return Fail("Unable to unlock sound buffer");
+        case StreamRing::FillResult::Ok:
+            break;
     }
     if (m_ring.IsEnded()) m_bEnded = 1;
     return TRUE;
@@ -181,7 +193,8 @@ BOOL CVoxSoundBuffer::Play(BOOL bLoop) {
     m_bLoop = bLoop ? 1 : 0;
     if (!m_bLoaded) return Fail("No sound loaded");
     if (!RestoreIfLost()) return FALSE;
-    if (FAILED(m_pBuffer->Play(0, 0, m_bLoop ? DSBPLAY_LOOPING : 0))) return Fail("Play of sound buffer FAILED");
+    if (FAILED(m_pBuffer->Play(0, 0, m_bLoop ? DSBPLAY_LOOPING : 0)))
+        return Fail("Play of sound buffer FAILED");
     return TRUE;
 }
 
@@ -267,8 +280,10 @@ BOOL CVoxSoundBuffer::RestoreIfLost() {
 
 BOOL CVoxSoundBuffer::Reload() {
     CWaveFile wave;
-    if (m_szFileName[0]) wave.LoadFile(m_szFileName);
-    else wave.LoadResource(m_nResourceId, nullptr);
+    if (m_szFileName[0])
+        wave.LoadFile(m_szFileName);
+    else
+        wave.LoadResource(m_nResourceId, nullptr);
     const DWORD size = wave.GetDataSize();
     if (size == 0) return Fail("Unable to lock sound buffer");
     if (const char* error = FillStatic(m_pBuffer, wave, size)) return Fail(error);

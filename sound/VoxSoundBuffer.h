@@ -39,8 +39,8 @@ public:
     BOOL IsPlaying();
 
     // Makes a buffer from the 20-byte buffer description of DirectSound before version 7.
-    static HRESULT CreateBuffer(IDirectSound* pDirectSound, DWORD dwFlags, DWORD dwBytes, WAVEFORMATEX* pFormat,
-                                IDirectSoundBuffer** ppBuffer);
+    static HRESULT CreateBuffer(IDirectSound* pDirectSound, DWORD dwFlags, DWORD dwBytes,
+                                WAVEFORMATEX* pFormat, IDirectSoundBuffer** ppBuffer);
     BOOL IsEnded() const { return m_bEnded; }
     BOOL IsLoaded() const { return m_bLoaded; }
     const char* GetErrorString() const { return m_pszError; }
@@ -56,7 +56,7 @@ private:
     IDirectSoundBuffer* m_pBuffer = nullptr;
     BYTE m_bLoaded = 0;
     CWaveFile* m_pWaveFile = nullptr;
-    StreamRing m_ring;        // next write, ring size, data size and read, silence written
+    StreamRing m_ring;  // next write, ring size, data size and read, silence written
     LONG m_lVolume = 0;
     BYTE m_bEnded = 0;
     BYTE m_bLoop = 0;

@@ -12,7 +12,8 @@ BOOL CVoxSoundTimer::Start(UINT uDelay, UINT uResolution, void* pContext, Callba
     m_pfnCallback = pfnCallback;
     // Synchronous killing: once timeKillEvent returns (on another thread), no callback runs,
     // so the owner may then free what the callback uses.
-    m_uTimerId = timeSetEvent(uDelay, uResolution, &CVoxSoundTimer::Callback, reinterpret_cast<DWORD_PTR>(this),
+    m_uTimerId = timeSetEvent(uDelay, uResolution, &CVoxSoundTimer::Callback,
+                              reinterpret_cast<DWORD_PTR>(this),
                               TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
     return m_uTimerId != 0;
 }

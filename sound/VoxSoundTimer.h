@@ -18,7 +18,8 @@ public:
     void Kill();
 
 private:
-    static void CALLBACK Callback(UINT uTimerId, UINT uMsg, DWORD_PTR dwUser, DWORD_PTR dw1, DWORD_PTR dw2);
+    static void CALLBACK Callback(UINT uTimerId, UINT uMsg, DWORD_PTR dwUser, DWORD_PTR dw1,
+                                  DWORD_PTR dw2);
 
     Callback_t m_pfnCallback = nullptr;
     void* m_pContext = nullptr;

@@ -16,8 +16,10 @@ public:
     }
     bool ReadAt(std::uint32_t offset, void* pDest, std::uint32_t n) override {
         if (offset > 0x7FFFFFFF || n > 0x7FFFFFFF) return false;
-        if (mmioSeek(m_h, static_cast<LONG>(offset), SEEK_SET) != static_cast<LONG>(offset)) return false;
-        return mmioRead(m_h, static_cast<HPSTR>(pDest), static_cast<LONG>(n)) == static_cast<LONG>(n);
+        if (mmioSeek(m_h, static_cast<LONG>(offset), SEEK_SET) != static_cast<LONG>(offset))
+            return false;
+        return mmioRead(m_h, static_cast<HPSTR>(pDest), static_cast<LONG>(n)) ==
+               static_cast<LONG>(n);
     }
 
 private:
@@ -62,7 +64,8 @@ BOOL CWaveFile::LoadFile(const char* pszName) {
     if (!f) return FALSE;
     long size = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    HGLOBAL h = size >= 0 ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size > 0 ? size : 1) : nullptr;
+    HGLOBAL h =
+        size >= 0 ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size > 0 ? size : 1) : nullptr;
     BYTE* p = h ? static_cast<BYTE*>(GlobalLock(h)) : nullptr;
     const bool read = p && std::fseek(f, 0, SEEK_SET) == 0 &&
                       std::fread(p, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
@@ -155,7 +158,8 @@ BOOL CWaveFile::OpenStream(const char* pszName) {
     if (ok) {
         MmioSource source(m_pMmio->m_hmmio);
         ok = riff::ParseWave(source, layout) == riff::WaveError::None &&
-             mmioSeek(m_pMmio->m_hmmio, static_cast<LONG>(layout.dataOffset), SEEK_SET) == static_cast<LONG>(layout.dataOffset);
+             mmioSeek(m_pMmio->m_hmmio, static_cast<LONG>(layout.dataOffset), SEEK_SET) ==
+                 static_cast<LONG>(layout.dataOffset);
     }
     if (!ok) {
         delete m_pMmio;

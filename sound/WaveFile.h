@@ -59,7 +59,7 @@ private:
     BYTE* m_pImage = nullptr;
     DWORD m_dwImageSize = 0;
     BOOL m_bFromResource = FALSE;
-    HGLOBAL m_hImage = nullptr;     // the global block behind an allocated image
+    HGLOBAL m_hImage = nullptr;  // the global block behind an allocated image
     BYTE m_bStreamOpen = 0;
     CMmioFile* m_pMmio = nullptr;
     WAVEFORMATEX m_wfx = {};

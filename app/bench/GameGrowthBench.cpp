@@ -25,8 +25,8 @@ struct Usage {
 Usage Measure() {
     PROCESS_MEMORY_COUNTERS_EX counters{};
     counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                           sizeof counters);
+    ::GetProcessMemoryInfo(::GetCurrentProcess(),
+                           reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
     // Wine reports no private usage; the page-file usage stands for the committed memory.
     return {::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS),
             ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS),
@@ -51,13 +51,16 @@ int main() {
         const Usage now = Measure();
         if (game == 1) first = now;
         std::fflush(stdout);
-        std::printf("game %2d: over=%d gdi=%lu user=%lu private=%lu KB\n", game, Game().m_bGameOver ? 1 : 0,
-                    now.gdi, now.user, static_cast<unsigned long>(now.privateBytes / 1024));
+        std::printf("game %2d: over=%d gdi=%lu user=%lu private=%lu KB\n", game,
+                    Game().m_bGameOver ? 1 : 0, now.gdi, now.user,
+                    static_cast<unsigned long>(now.privateBytes / 1024));
         if (game == kGames) {
-            std::printf("growth from game 1 to game %d: gdi %+ld, user %+ld, private %+ld KB\n", kGames,
-                        static_cast<long>(now.gdi) - static_cast<long>(first.gdi),
-                        static_cast<long>(now.user) - static_cast<long>(first.user),
-                        (static_cast<long>(now.privateBytes) - static_cast<long>(first.privateBytes)) / 1024);
+            std::printf(
+                "growth from game 1 to game %d: gdi %+ld, user %+ld, private %+ld KB\n", kGames,
+                static_cast<long>(now.gdi) - static_cast<long>(first.gdi),
+                static_cast<long>(now.user) - static_cast<long>(first.user),
+                (static_cast<long>(now.privateBytes) - static_cast<long>(first.privateBytes)) /
+                    1024);
         }
     }
     Doc().SetModifiedFlag(FALSE);

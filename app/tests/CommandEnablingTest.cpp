@@ -78,13 +78,15 @@ TEST_P(CommandEnablingTest, MenuShowsTheTable) {
     const State& state = GetParam();
     state.enter();
     for (const CommandRow& row : kTable) {
-        EXPECT_EQ(MenuItemEnabled(row.id), row.*state.column == ON) << row.name << " in " << state.name;
+        EXPECT_EQ(MenuItemEnabled(row.id), row.*state.column == ON)
+            << row.name << " in " << state.name;
     }
 }
 
 std::string StateName(const ::testing::TestParamInfo<State>& state) {
     std::string name = state.param.name;
-    for (char& c : name) if (c == ' ') c = '_';
+    for (char& c : name)
+        if (c == ' ') c = '_';
     return name;
 }
 
@@ -115,11 +117,11 @@ TEST(AcceleratorTest, TakeBackAndReplayKeysFollowTheTable) {
     ASSERT_EQ(Game().GetMoveList()->GetPosition(), 2);
     PressKey(VK_PRIOR, false);  // Take Back
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 1);
-    PressKey(VK_NEXT, false);   // Replay
+    PressKey(VK_NEXT, false);  // Replay
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);
-    PressKey(VK_HOME, false);   // Go to Start
+    PressKey(VK_HOME, false);  // Go to Start
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 0);
-    PressKey(VK_END, false);    // Go to End
+    PressKey(VK_END, false);  // Go to End
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);
 
     EnterComputerToMove();
@@ -157,7 +159,8 @@ TEST(ScreenSizeTest, ItemsFollowTheSizeModeAndTheScreen) {
         int mode;
         int width;
         int height;
-    } sizes[] = {{ID_SCREEN_SMALL, SIZE_SMALL, 640, 480}, {ID_SCREEN_MEDIUM, SIZE_MEDIUM, 800, 600},
+    } sizes[] = {{ID_SCREEN_SMALL, SIZE_SMALL, 640, 480},
+                 {ID_SCREEN_MEDIUM, SIZE_MEDIUM, 800, 600},
                  {ID_SCREEN_LARGE, SIZE_LARGE, 1024, 768}};
     for (const auto& size : sizes) {
         bool checked = false;

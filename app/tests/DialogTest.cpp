@@ -37,7 +37,8 @@ TEST(AboutBoxTest, ShowsTheVersionFromTheVersionBlock) {
     Frame().SendMessage(WM_COMMAND, ID_APP_ABOUT, 0);
     ASSERT_EQ(responder.Seen().size(), 1u);
     EXPECT_EQ(responder.Seen()[0].caption, "About Mindcrafters Quadrop");
-    EXPECT_NE(responder.Seen()[0].text.find("Mindcrafters Quadrop v1.0 (1.0.0.6)"), std::string::npos)
+    EXPECT_NE(responder.Seen()[0].text.find("Mindcrafters Quadrop v1.0 (1.0.0.6)"),
+              std::string::npos)
         << responder.Seen()[0].text;
     EXPECT_FALSE(QdpApp()->m_bModalUI);
 }
@@ -85,12 +86,13 @@ TEST_P(NewGameOpenTest, AlwaysShowsASelectionAndNeverTwoComputers) {
     EXPECT_TRUE(Game().m_bGameOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, NewGameOpenTest, ::testing::Values(
-    StartCase{"human_computer", PLAYER_HUMAN, PLAYER_COMPUTER, 2, 0, 1, 2},
-    StartCase{"two_computers", PLAYER_COMPUTER, PLAYER_COMPUTER, 3, 0, 1, 3},
-    StartCase{"level_out_of_range", PLAYER_HUMAN, PLAYER_COMPUTER, 7, 0, 1, 1},
-    StartCase{"negative_level", PLAYER_HUMAN, PLAYER_COMPUTER, -1, 0, 1, 1},
-    StartCase{"unknown_player_types", 9, 0, 0, 0, 0, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Stored, NewGameOpenTest,
+    ::testing::Values(StartCase{"human_computer", PLAYER_HUMAN, PLAYER_COMPUTER, 2, 0, 1, 2},
+                      StartCase{"two_computers", PLAYER_COMPUTER, PLAYER_COMPUTER, 3, 0, 1, 3},
+                      StartCase{"level_out_of_range", PLAYER_HUMAN, PLAYER_COMPUTER, 7, 0, 1, 1},
+                      StartCase{"negative_level", PLAYER_HUMAN, PLAYER_COMPUTER, -1, 0, 1, 1},
+                      StartCase{"unknown_player_types", 9, 0, 0, 0, 0, 0}),
     StartName);
 
 TEST(NewGameDialogTest, ChoosingTheSecondComputerTurnsTheOtherSideHuman) {

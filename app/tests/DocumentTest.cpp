@@ -26,7 +26,8 @@ std::vector<unsigned char> ReadAll(const std::string& path) {
 
 void WriteAll(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // Types a name into the file dialog's name field and presses OK.
@@ -90,14 +91,15 @@ TEST(SavedGameTest, EveryBadFileIsRefusedAndTheGameStaysAsItWas) {
         int value;
         const char* what;
     };
-    for (const Damage& d : {Damage{2, 2, "schema 2"}, Damage{0, 1, "other tag"}, Damage{6, 'X', "other class"},
-                            Damage{4, 6, "name length"}}) {
+    for (const Damage& d : {Damage{2, 2, "schema 2"}, Damage{0, 1, "other tag"},
+                            Damage{6, 'X', "other class"}, Damage{4, 6, "name length"}}) {
         auto damaged = bytes;
         damaged.at(d.offset) = static_cast<unsigned char>(d.value);
         bad.push_back({d.what, damaged});
     }
     auto badRecord = bytes;
-    for (size_t i = 485 + 4; i < 485 + 12; ++i) badRecord.at(i) = 0xFF;  // history position and count
+    for (size_t i = 485 + 4; i < 485 + 12; ++i)
+        badRecord.at(i) = 0xFF;  // history position and count
     bad.push_back({"impossible history", badRecord});
 
     for (const Bad& b : bad) {
@@ -132,7 +134,8 @@ TEST(SavedGameTest, DroppedFileIsRefusedWhileTheComputerIsToMove) {
     EXPECT_EQ(Game().GetMoveList()->GetCount(), count);
     QdpApp()->m_bSearching = TRUE;
     EnterHumanToMove();
-    EXPECT_EQ(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr) << "while a search pumps messages";
+    EXPECT_EQ(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr)
+        << "while a search pumps messages";
     QdpApp()->m_bSearching = FALSE;
 }
 
@@ -146,7 +149,8 @@ TEST(FileDialogTest, ExtensionIsForcedOnceWhateverItsCase) {
         ModalResponder responder;
         responder.Answer(TypeName(TempPath(c.typed)));
         CString path;
-        EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
+        EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE,
+                                               OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
         const std::string got(path);
         EXPECT_EQ(got, TempPath(c.returnedEnd)) << c.typed;
     }
@@ -160,7 +164,8 @@ TEST(FileDialogTest, SavingOverAnExistingGameAsksFirst) {
         responder.Answer(TypeName(TempPath(typed)));
         responder.Answer(IDYES);  // replace it
         CString path;
-        EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
+        EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE,
+                                               OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
         PumpFor(100);
         EXPECT_EQ(responder.Seen().size(), 2u) << typed << ": no overwrite question";
     }
@@ -170,7 +175,8 @@ TEST(FileDialogTest, CancelGivesThePathBackWithTheExtension) {
     ModalResponder responder;
     responder.Answer(IDCANCEL);
     CString path = "Untitled";
-    EXPECT_FALSE(QdpApp()->DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE));
+    EXPECT_FALSE(QdpApp()->DoPromptFileName(path, AFX_IDS_OPENFILE,
+                                            OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE));
     EXPECT_EQ(std::string(path), "Untitled.mquadrop");
 }
 

@@ -20,15 +20,16 @@ TEST_P(NameTest, ExtensionHiddenThenForcedOnce) {
     EXPECT_EQ(WithExtension(c.shown, kExt), c.returned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameTest, ::testing::Values(
-    NameCase{"C:\\games\\game.mquadrop", "C:\\games\\game", "C:\\games\\game.mquadrop"},
-    // letter case does not count: no second extension
-    NameCase{"C:\\GAME.MQUADROP", "C:\\GAME", "C:\\GAME.mquadrop"},
-    NameCase{"Game.MQuadrop", "Game", "Game.mquadrop"},
-    NameCase{"game", "game", "game.mquadrop"},
-    NameCase{"game.txt", "game.txt", "game.txt.mquadrop"},
-    NameCase{"", "", ".mquadrop"},
-    NameCase{".mquadrop", "", ".mquadrop"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameTest,
+    ::testing::Values(NameCase{"C:\\games\\game.mquadrop", "C:\\games\\game",
+                               "C:\\games\\game.mquadrop"},
+                      // letter case does not count: no second extension
+                      NameCase{"C:\\GAME.MQUADROP", "C:\\GAME", "C:\\GAME.mquadrop"},
+                      NameCase{"Game.MQuadrop", "Game", "Game.mquadrop"},
+                      NameCase{"game", "game", "game.mquadrop"},
+                      NameCase{"game.txt", "game.txt", "game.txt.mquadrop"},
+                      NameCase{"", "", ".mquadrop"}, NameCase{".mquadrop", "", ".mquadrop"}));
 
 TEST(NameTest, MixedCaseExtensionIsKeptAsTyped) {
     EXPECT_EQ(WithExtension("GAME.MQUADROP", kExt), "GAME.MQUADROP");

@@ -66,7 +66,7 @@ TEST(MoveListTest, ClickGoesToThatPositionLeavingAHumanToMove) {
     Game().GoToEnd();
     PumpFor(100);
     Game().SetPlayerType(1, PLAYER_COMPUTER);  // White is the computer; Black to move
-    ClickEntry(1);  // White would be to move there: one move further
+    ClickEntry(1);                             // White would be to move there: one move further
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);
     EXPECT_EQ(List().GetCurSel(), 2);
 }

@@ -27,9 +27,15 @@ TEST(SavedGameFileTest, EveryOtherHeaderOrSizeIsRefused) {
         unsigned char value;
     };
     const Damage damages[] = {
-        {"tag of a known class", 0, 0x01}, {"tag high byte", 1, 0x7F}, {"schema 2", 2, 2},
-        {"schema 0", 2, 0},                {"schema high byte", 3, 1}, {"name length", 4, 8},
-        {"name length high", 5, 1},         {"class name", 6, 'X'},     {"last letter", 12, 'C'},
+        {"tag of a known class", 0, 0x01},
+        {"tag high byte", 1, 0x7F},
+        {"schema 2", 2, 2},
+        {"schema 0", 2, 0},
+        {"schema high byte", 3, 1},
+        {"name length", 4, 8},
+        {"name length high", 5, 1},
+        {"class name", 6, 'X'},
+        {"last letter", 12, 'C'},
     };
     for (const Damage& d : damages) {
         auto file = GoodFile();
@@ -37,7 +43,8 @@ TEST(SavedGameFileTest, EveryOtherHeaderOrSizeIsRefused) {
         EXPECT_FALSE(IsSavedGameHeader(file.data(), file.size())) << d.what;
     }
     const auto file = GoodFile();
-    for (size_t size : {size_t{0}, size_t{12}, size_t{13}, SAVED_GAME_FILE_SIZE - 1, SAVED_GAME_FILE_SIZE + 1}) {
+    for (size_t size :
+         {size_t{0}, size_t{12}, size_t{13}, SAVED_GAME_FILE_SIZE - 1, SAVED_GAME_FILE_SIZE + 1}) {
         EXPECT_FALSE(IsSavedGameHeader(file.data(), size)) << size;
     }
     EXPECT_FALSE(IsSavedGameHeader(nullptr, SAVED_GAME_FILE_SIZE));

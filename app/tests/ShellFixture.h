@@ -26,6 +26,6 @@ void StartTwoHumanGame();
 bool PlayColumn(int column);  // by a click on the board view; false when no move was made
 // The states of the command table.
 void EnterNoGame();
-void EnterHumanToMove();      // a two-human game with two moves played, side 0 to move
-void EnterComputerToMove();   // as above, with side 0 now played by the computer
-void EnterGameOver();         // the same moves, the game ended
+void EnterHumanToMove();     // a two-human game with two moves played, side 0 to move
+void EnterComputerToMove();  // as above, with side 0 now played by the computer
+void EnterGameOver();        // the same moves, the game ended

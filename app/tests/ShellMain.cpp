@@ -25,11 +25,14 @@ bool QuitThroughTheQuestion() {
     responder.Answer(IDYES);
     ::SendMessage(frame, WM_CLOSE, 0, 0);
     PumpFor(200);
-    const int width = static_cast<int>(AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_RIGHT", -1)) -
-                      static_cast<int>(AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_LEFT", 0));
+    const int width =
+        static_cast<int>(
+            AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_RIGHT", -1)) -
+        static_cast<int>(AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_LEFT", 0));
     const bool closed = !::IsWindow(frame);
-    std::printf("[ quit     ] question %s, window %s, stored width %d\n", responder.Seen().empty() ? "missing" : "asked",
-                closed ? "closed" : "still open", width);
+    std::printf("[ quit     ] question %s, window %s, stored width %d\n",
+                responder.Seen().empty() ? "missing" : "asked", closed ? "closed" : "still open",
+                width);
     return closed && responder.Seen().size() == 1 && width == 800;
 }
 }  // namespace

@@ -24,37 +24,39 @@ TEST_P(SnapTest, GivesExactSizeKeepingTheOppositeCorner) {
     EXPECT_EQ(rc.bottom, c.expected.bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, SnapTest, ::testing::Values(
-    // right edge: width alone decides; top-left stays
-    SnapCase{WMSZ_RIGHT, {10, 20, 10 + 719, 20 + 300}, {10, 20, 650, 500}, SIZE_SMALL},
-    SnapCase{WMSZ_RIGHT, {10, 20, 10 + 720, 20 + 300}, {10, 20, 810, 620}, SIZE_MEDIUM},
-    SnapCase{WMSZ_RIGHT, {0, 0, 911, 100}, {0, 0, 800, 600}, SIZE_MEDIUM},
-    SnapCase{WMSZ_RIGHT, {0, 0, 912, 100}, {0, 0, 1024, 768}, SIZE_LARGE},
-    // bottom edge: height alone decides
-    SnapCase{WMSZ_BOTTOM, {0, 0, 1000, 539}, {0, 0, 640, 480}, SIZE_SMALL},
-    SnapCase{WMSZ_BOTTOM, {0, 0, 100, 540}, {0, 0, 800, 600}, SIZE_MEDIUM},
-    SnapCase{WMSZ_BOTTOM, {0, 0, 100, 684}, {0, 0, 1024, 768}, SIZE_LARGE},
-    // bottom-right: both must be below
-    SnapCase{WMSZ_BOTTOMRIGHT, {0, 0, 719, 539}, {0, 0, 640, 480}, SIZE_SMALL},
-    SnapCase{WMSZ_BOTTOMRIGHT, {0, 0, 719, 600}, {0, 0, 800, 600}, SIZE_MEDIUM},
-    SnapCase{WMSZ_BOTTOMRIGHT, {0, 0, 1000, 600}, {0, 0, 1024, 768}, SIZE_LARGE},
-    // top edge: bottom-right stays, and a bottom at 700 allows at most 800x600
-    SnapCase{WMSZ_TOP, {0, 0, 1024, 700}, {224, 100, 1024, 700}, SIZE_MEDIUM},
-    SnapCase{WMSZ_TOP, {0, 50, 1024, 768}, {0, 0, 1024, 768}, SIZE_LARGE},
-    SnapCase{WMSZ_TOP, {0, 200, 1024, 768}, {224, 168, 1024, 768}, SIZE_MEDIUM},
-    SnapCase{WMSZ_TOP, {0, 100, 1024, 599}, {384, 119, 1024, 599}, SIZE_SMALL},
-    // left edge: width and the bottom
-    SnapCase{WMSZ_LEFT, {0, 0, 1024, 599}, {384, 119, 1024, 599}, SIZE_SMALL},
-    SnapCase{WMSZ_LEFT, {100, 0, 1024, 768}, {0, 0, 1024, 768}, SIZE_LARGE},
-    SnapCase{WMSZ_LEFT, {300, 0, 1024, 768}, {224, 168, 1024, 768}, SIZE_MEDIUM},
-    // top-left and top-right: both below, or the bottom
-    SnapCase{WMSZ_TOPLEFT, {0, 0, 719, 539}, {79, 59, 719, 539}, SIZE_SMALL},
-    SnapCase{WMSZ_TOPLEFT, {0, 0, 700, 700}, {-100, 100, 700, 700}, SIZE_MEDIUM},
-    SnapCase{WMSZ_TOPRIGHT, {0, 0, 700, 700}, {0, 100, 800, 700}, SIZE_MEDIUM},
-    SnapCase{WMSZ_TOPRIGHT, {0, 0, 1000, 800}, {0, 32, 1024, 800}, SIZE_LARGE},
-    // bottom-left: top-right stays
-    SnapCase{WMSZ_BOTTOMLEFT, {0, 0, 900, 500}, {260, 0, 900, 480}, SIZE_SMALL},
-    SnapCase{WMSZ_BOTTOMLEFT, {0, 0, 900, 700}, {100, 0, 900, 600}, SIZE_MEDIUM}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SnapTest,
+    ::testing::Values(
+        // right edge: width alone decides; top-left stays
+        SnapCase{WMSZ_RIGHT, {10, 20, 10 + 719, 20 + 300}, {10, 20, 650, 500}, SIZE_SMALL},
+        SnapCase{WMSZ_RIGHT, {10, 20, 10 + 720, 20 + 300}, {10, 20, 810, 620}, SIZE_MEDIUM},
+        SnapCase{WMSZ_RIGHT, {0, 0, 911, 100}, {0, 0, 800, 600}, SIZE_MEDIUM},
+        SnapCase{WMSZ_RIGHT, {0, 0, 912, 100}, {0, 0, 1024, 768}, SIZE_LARGE},
+        // bottom edge: height alone decides
+        SnapCase{WMSZ_BOTTOM, {0, 0, 1000, 539}, {0, 0, 640, 480}, SIZE_SMALL},
+        SnapCase{WMSZ_BOTTOM, {0, 0, 100, 540}, {0, 0, 800, 600}, SIZE_MEDIUM},
+        SnapCase{WMSZ_BOTTOM, {0, 0, 100, 684}, {0, 0, 1024, 768}, SIZE_LARGE},
+        // bottom-right: both must be below
+        SnapCase{WMSZ_BOTTOMRIGHT, {0, 0, 719, 539}, {0, 0, 640, 480}, SIZE_SMALL},
+        SnapCase{WMSZ_BOTTOMRIGHT, {0, 0, 719, 600}, {0, 0, 800, 600}, SIZE_MEDIUM},
+        SnapCase{WMSZ_BOTTOMRIGHT, {0, 0, 1000, 600}, {0, 0, 1024, 768}, SIZE_LARGE},
+        // top edge: bottom-right stays, and a bottom at 700 allows at most 800x600
+        SnapCase{WMSZ_TOP, {0, 0, 1024, 700}, {224, 100, 1024, 700}, SIZE_MEDIUM},
+        SnapCase{WMSZ_TOP, {0, 50, 1024, 768}, {0, 0, 1024, 768}, SIZE_LARGE},
+        SnapCase{WMSZ_TOP, {0, 200, 1024, 768}, {224, 168, 1024, 768}, SIZE_MEDIUM},
+        SnapCase{WMSZ_TOP, {0, 100, 1024, 599}, {384, 119, 1024, 599}, SIZE_SMALL},
+        // left edge: width and the bottom
+        SnapCase{WMSZ_LEFT, {0, 0, 1024, 599}, {384, 119, 1024, 599}, SIZE_SMALL},
+        SnapCase{WMSZ_LEFT, {100, 0, 1024, 768}, {0, 0, 1024, 768}, SIZE_LARGE},
+        SnapCase{WMSZ_LEFT, {300, 0, 1024, 768}, {224, 168, 1024, 768}, SIZE_MEDIUM},
+        // top-left and top-right: both below, or the bottom
+        SnapCase{WMSZ_TOPLEFT, {0, 0, 719, 539}, {79, 59, 719, 539}, SIZE_SMALL},
+        SnapCase{WMSZ_TOPLEFT, {0, 0, 700, 700}, {-100, 100, 700, 700}, SIZE_MEDIUM},
+        SnapCase{WMSZ_TOPRIGHT, {0, 0, 700, 700}, {0, 100, 800, 700}, SIZE_MEDIUM},
+        SnapCase{WMSZ_TOPRIGHT, {0, 0, 1000, 800}, {0, 32, 1024, 800}, SIZE_LARGE},
+        // bottom-left: top-right stays
+        SnapCase{WMSZ_BOTTOMLEFT, {0, 0, 900, 500}, {260, 0, 900, 480}, SIZE_SMALL},
+        SnapCase{WMSZ_BOTTOMLEFT, {0, 0, 900, 700}, {100, 0, 900, 600}, SIZE_MEDIUM}));
 
 TEST(SnapTest, EdgeOutsideOneToEightLeavesTheRectangle) {
     for (UINT edge : {0u, 9u, 100u}) {
@@ -104,10 +106,10 @@ TEST_P(PlacementTest, HiddenOffScreenOrInvertedPlacementIsShownOnTheScreen) {
         {0, SW_HIDE, 0, 0, 480, 640},
         {0, SW_SHOWMINIMIZED, 0, 0, 480, 640},
         {0, SW_MINIMIZE, 0, 0, 480, 640},
-        {0, SW_SHOWNORMAL, 5000, 5000, 5480, 5640},     // far right and below
-        {0, SW_SHOWNORMAL, -2000, -3000, -1520, -2360}, // far left and above
-        {0, SW_SHOWNORMAL, 400, 600, 100, 50},          // inverted
-        {0, SW_SHOWNORMAL, 100, 100, 100, 100},         // empty
+        {0, SW_SHOWNORMAL, 5000, 5000, 5480, 5640},      // far right and below
+        {0, SW_SHOWNORMAL, -2000, -3000, -1520, -2360},  // far left and above
+        {0, SW_SHOWNORMAL, 400, 600, 100, 50},           // inverted
+        {0, SW_SHOWNORMAL, 100, 100, 100, 100},          // empty
     };
     for (const StoredPlacement& stored : bad) {
         PlacementPlan plan;
@@ -139,8 +141,10 @@ TEST_P(PlacementTest, StoredMinusOneAppliesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest, ::testing::Values(
-    ScreenCase{640, 480, SIZE_SMALL}, ScreenCase{800, 600, SIZE_MEDIUM}, ScreenCase{1024, 768, SIZE_LARGE}));
+INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest,
+                         ::testing::Values(ScreenCase{640, 480, SIZE_SMALL},
+                                           ScreenCase{800, 600, SIZE_MEDIUM},
+                                           ScreenCase{1024, 768, SIZE_LARGE}));
 
 TEST(PlacementTest, WidthNineHundredIsMedium) {
     PlacementPlan plan;

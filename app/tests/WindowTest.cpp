@@ -107,8 +107,9 @@ TEST_P(SplashInputTest, KeyAndButtonPressesCloseItAndAreConsumed) {
     responder.Answer(IDNO);
     CWnd* target = QdpApp()->GetView();
     const WPARAM wParam = c.message == WM_KEYDOWN || c.message == WM_SYSKEYDOWN ? VK_PRIOR
-                          : c.message >= WM_NCMOUSEMOVE && c.message <= WM_NCMBUTTONDBLCLK ? HTCLIENT
-                                                                                          : 0;
+                          : c.message >= WM_NCMOUSEMOVE && c.message <= WM_NCMBUTTONDBLCLK
+                              ? HTCLIENT
+                              : 0;
     target->PostMessage(c.message, wParam, MAKELPARAM(20, 20));
     PumpFor(300);
     EXPECT_EQ(CSplashWindow::IsOpen(), !c.closes) << c.name;
@@ -125,14 +126,20 @@ TEST_P(SplashInputTest, KeyAndButtonPressesCloseItAndAreConsumed) {
     Frame().ShowWindow(SW_SHOW);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SplashInputTest, ::testing::Values(
-    InputCase{"WM_KEYDOWN", WM_KEYDOWN, true}, InputCase{"WM_SYSKEYDOWN", WM_SYSKEYDOWN, true},
-    InputCase{"WM_LBUTTONDOWN", WM_LBUTTONDOWN, true}, InputCase{"WM_RBUTTONDOWN", WM_RBUTTONDOWN, true},
-    InputCase{"WM_MBUTTONDOWN", WM_MBUTTONDOWN, true}, InputCase{"WM_NCLBUTTONDOWN", WM_NCLBUTTONDOWN, true},
-    InputCase{"WM_NCRBUTTONDOWN", WM_NCRBUTTONDOWN, true}, InputCase{"WM_NCMBUTTONDOWN", WM_NCMBUTTONDOWN, true},
-    InputCase{"WM_LBUTTONUP", WM_LBUTTONUP, false}, InputCase{"WM_MOUSEMOVE", WM_MOUSEMOVE, false},
-    InputCase{"WM_CHAR", WM_CHAR, false}, InputCase{"WM_KEYUP", WM_KEYUP, false}),
-    InputName);
+INSTANTIATE_TEST_SUITE_P(Inputs, SplashInputTest,
+                         ::testing::Values(InputCase{"WM_KEYDOWN", WM_KEYDOWN, true},
+                                           InputCase{"WM_SYSKEYDOWN", WM_SYSKEYDOWN, true},
+                                           InputCase{"WM_LBUTTONDOWN", WM_LBUTTONDOWN, true},
+                                           InputCase{"WM_RBUTTONDOWN", WM_RBUTTONDOWN, true},
+                                           InputCase{"WM_MBUTTONDOWN", WM_MBUTTONDOWN, true},
+                                           InputCase{"WM_NCLBUTTONDOWN", WM_NCLBUTTONDOWN, true},
+                                           InputCase{"WM_NCRBUTTONDOWN", WM_NCRBUTTONDOWN, true},
+                                           InputCase{"WM_NCMBUTTONDOWN", WM_NCMBUTTONDOWN, true},
+                                           InputCase{"WM_LBUTTONUP", WM_LBUTTONUP, false},
+                                           InputCase{"WM_MOUSEMOVE", WM_MOUSEMOVE, false},
+                                           InputCase{"WM_CHAR", WM_CHAR, false},
+                                           InputCase{"WM_KEYUP", WM_KEYUP, false}),
+                         InputName);
 
 TEST(SplashTest, SecondShowWhileOpenDoesNothing) {
     SplashTestAccess::Rearm();

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 class EngineFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FakePlatform::Install();
-    SearchTestHost::Install();
-  }
-  void TearDown() override {
-    SearchTestHost::Uninstall();
-    FakePlatform::Uninstall();
-  }
+protected:
+    void SetUp() override {
+        FakePlatform::Install();
+        SearchTestHost::Install();
+    }
+    void TearDown() override {
+        SearchTestHost::Uninstall();
+        FakePlatform::Uninstall();
+    }
 };

@@ -8,16 +8,16 @@
 #include <cstdint>
 
 struct ReferenceState {
-  GameBoard board{};
-  std::uint16_t pad[72]{};
-  std::int16_t threat[2][BOARD_CELLS]{};
-  std::int16_t counters = 0;
-  std::int16_t ply = 0;
-  std::int16_t iterDepth = 0;
-  std::uint32_t nodes = 0;
-  PvTable pv{};
-  CellIndex pvCopy[SEARCH_MAX_PLY]{};
-  int (*rand)() = nullptr;  // for the noisy threat
+    GameBoard board{};
+    std::uint16_t pad[72]{};
+    std::int16_t threat[2][BOARD_CELLS]{};
+    std::int16_t counters = 0;
+    std::int16_t ply = 0;
+    std::int16_t iterDepth = 0;
+    std::uint32_t nodes = 0;
+    PvTable pv{};
+    CellIndex pvCopy[SEARCH_MAX_PLY]{};
+    int (*rand)() = nullptr;  // for the noisy threat
 };
 
 void RefSetup(ReferenceState* state, const GameBoard* board);

@@ -23,12 +23,12 @@ extern const std::array<std::string_view, 8> kMiddleGames;
 // step at every read, a fixed clock, and the Microsoft C runtime's generator with its own
 // seed, so that the same sequence comes out natively and on Windows.
 struct FakePlatform {
-  static std::uint32_t ticks;
-  static std::uint32_t tickStep;
-  static std::time_t seconds;
-  static std::uint32_t randState;
-  static int tickReads;
+    static std::uint32_t ticks;
+    static std::uint32_t tickStep;
+    static std::time_t seconds;
+    static std::uint32_t randState;
+    static int tickReads;
 
-  static void Install(std::uint32_t startTicks = 1000, std::uint32_t step = 0);
-  static void Uninstall();
+    static void Install(std::uint32_t startTicks = 1000, std::uint32_t step = 0);
+    static void Uninstall();
 };

@@ -13,7 +13,8 @@ POINT CellCentre(int column, int row) {
 }
 
 class KeyboardCursor : public GameFixture {
-protected:    void PutCursor(POINT p) {
+protected:
+    void PutCursor(POINT p) {
         ::ClientToScreen(window, &p);
         ::SetCursorPos(p.x, p.y);
     }
@@ -44,13 +45,13 @@ TEST_P(CursorKeys, StepFromCellToCellAndWrapAround) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CursorKeys,
-    testing::Values(KeyCase{CellCentre(0, 3), VK_LEFT, 6, 3},   // A wraps to G
+    testing::Values(KeyCase{CellCentre(0, 3), VK_LEFT, 6, 3},  // A wraps to G
                     KeyCase{CellCentre(6, 3), VK_RIGHT, 0, 3},
-                    KeyCase{CellCentre(2, 5), VK_DOWN, 2, 0},   // the bottom row wraps to the top
+                    KeyCase{CellCentre(2, 5), VK_DOWN, 2, 0},  // the bottom row wraps to the top
                     KeyCase{CellCentre(2, 0), VK_UP, 2, 5},
                     KeyCase{CellCentre(4, 2), VK_RIGHT, 5, 2},
                     KeyCase{CellCentre(4, 2), VK_RETURN, 4, 2},
-                    KeyCase{POINT{2, 2}, VK_RIGHT, 1, 0},         // outside: clamped first
+                    KeyCase{POINT{2, 2}, VK_RIGHT, 1, 0},  // outside: clamped first
                     KeyCase{POINT{760, 700}, VK_UP, 6, 4}));
 
 TEST_F(KeyboardCursor, EnterPlaysTheColumnUnderTheCursorWhenAHumanIsToMove) {

@@ -19,7 +19,10 @@ public:
     void SetStatusText(LPCSTR text) override { statusText = text; }
     HWND GetBoardWindow() override { return boardWindow; }
     void StopAnimTimer() override { ++animTimerStops; }
-    void ResetMoves() override { moves.clear(); selected = 0; }
+    void ResetMoves() override {
+        moves.clear();
+        selected = 0;
+    }
     void AddMove(LPCSTR text, BOOL) override;
     void SelectMove(int position) override { selected = position; }
     void RedrawMoves() override {}
@@ -32,7 +35,9 @@ public:
     void ClearSearching() override { searching = FALSE; }
     int TakePendingCommand() override;
     void NewDocument() override { ++newDocuments; }
-    void CloseMainFrame() override { if (onClose) onClose(); }
+    void CloseMainFrame() override {
+        if (onClose) onClose();
+    }
     void OpenFromApp() override {}
     void FocusMainWindow() override {}
     void PlayStone() override { ++stones; }

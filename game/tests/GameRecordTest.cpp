@@ -56,33 +56,38 @@ class GoodRecords : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodRecords, AreAccepted) { EXPECT_TRUE(IsValidGameRecord(GetParam().make())); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, GoodRecords,
-    testing::Values(
-        GoodCase{"NewGame", [] { return RecordOf({}, 0, false); }},
-        GoodCase{"Won", [] { return RecordOf(kWin, 7, true); }},
-        GoodCase{"WonBrowsedBack", [] {
-                     GameRecord r = RecordOf(kWin, 3, true);
-                     r.currentPlayer = 0;
-                     return r;
-                 }},
-        GoodCase{"TakenBack", [] { return RecordOf({38, 39, 32, 31}, 2, false); }},
-        GoodCase{"TwoHumans", [] {
-                     GameRecord r = RecordOf({38}, 1, false);
-                     r.playerType[1] = PLAYER_HUMAN;
-                     return r;
-                 }},
-        GoodCase{"RemoteSide", [] {
-                     GameRecord r = RecordOf({38}, 1, false);
-                     r.playerType[1] = PLAYER_REMOTE;
-                     return r;
-                 }},
-        GoodCase{"StaleNumbersOnEmptyCells", [] {
-                     GameRecord r = RecordOf({38, 39}, 0, false);
-                     r.moveNumbers[0] = 42;
-                     return r;
-                 }}),
-    [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, GoodRecords,
+                         testing::Values(GoodCase{"NewGame", [] { return RecordOf({}, 0, false); }},
+                                         GoodCase{"Won", [] { return RecordOf(kWin, 7, true); }},
+                                         GoodCase{"WonBrowsedBack",
+                                                  [] {
+                                                      GameRecord r = RecordOf(kWin, 3, true);
+                                                      r.currentPlayer = 0;
+                                                      return r;
+                                                  }},
+                                         GoodCase{"TakenBack",
+                                                  [] {
+                                                      return RecordOf({38, 39, 32, 31}, 2, false);
+                                                  }},
+                                         GoodCase{"TwoHumans",
+                                                  [] {
+                                                      GameRecord r = RecordOf({38}, 1, false);
+                                                      r.playerType[1] = PLAYER_HUMAN;
+                                                      return r;
+                                                  }},
+                                         GoodCase{"RemoteSide",
+                                                  [] {
+                                                      GameRecord r = RecordOf({38}, 1, false);
+                                                      r.playerType[1] = PLAYER_REMOTE;
+                                                      return r;
+                                                  }},
+                                         GoodCase{"StaleNumbersOnEmptyCells",
+                                                  [] {
+                                                      GameRecord r = RecordOf({38, 39}, 0, false);
+                                                      r.moveNumbers[0] = 42;
+                                                      return r;
+                                                  }}),
+                         [](const auto& param) { return param.param.name; });
 
 struct BadCase {
     const char* name;
@@ -125,28 +130,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MoveNumberNegative", [](GameRecord& r) { r.moveNumbers[3] = -1; }},
         BadCase{"PositionNegative", [](GameRecord& r) { r.moveList.SetPosition(-2); }},
         BadCase{"PositionBeyondCount", [](GameRecord& r) { r.moveList.SetPosition(6); }},
-        BadCase{"CountBeyondCapacity", [](GameRecord& r) {
+        BadCase{"CountBeyondCapacity",
+                [](GameRecord& r) {
                     std::uint8_t image[CMoveList::IMAGE_SIZE];
                     r.moveList.WriteImage(image);
                     image[8] = 227;
                     image[4] = 227;
                     r.moveList.ReadImage(image);
                 }},
-        BadCase{"CellOutOfRange", [](GameRecord& r) {
+        BadCase{"CellOutOfRange",
+                [](GameRecord& r) {
                     r.moveList.Add(CELL_NONE);  // beyond the position: still part of the game
                     r.moveList.SetPosition(4);
                 }},
-        BadCase{"CellNotTopOfColumn", [](GameRecord& r) {
+        BadCase{"CellNotTopOfColumn",
+                [](GameRecord& r) {
                     r.moveList.Add(17);  // D4 with column D filled to D2
                     r.moveList.SetPosition(4);
                 }},
-        BadCase{"MovesAfterAWin", [](GameRecord& r) {
+        BadCase{"MovesAfterAWin",
+                [](GameRecord& r) {
                     r = RecordOf(kWin, 7, true);
                     r.moveList.ToEnd();
                     r.moveList.Add(37);
                     r.moveList.SetPosition(7);
                 }},
-        BadCase{"RunningGameAlreadyWon", [](GameRecord& r) {
+        BadCase{"RunningGameAlreadyWon",
+                [](GameRecord& r) {
                     r = RecordOf(kWin, 6, false);  // taken back, but the history holds a win
                 }}),
     [](const auto& param) { return param.param.name; });

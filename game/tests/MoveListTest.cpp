@@ -41,19 +41,15 @@ TEST_P(MoveListSteps, StepsOnlyWhereTheTestsAllowIt) {
     EXPECT_EQ(forward.GetCount(), c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, MoveListSteps,
-                         testing::Values(
-                             // count, position, mode: can back, after back, can forward, after
-                             StepCase{0, 0, 0, false, 0, false, 0},
-                             StepCase{0, 0, 1, false, 0, false, 0},
-                             StepCase{3, 1, 0, true, 0, true, 2},
-                             StepCase{3, 1, 1, false, 1, true, 3},
-                             StepCase{3, 2, 0, true, 1, true, 3},
-                             StepCase{3, 2, 1, true, 0, false, 2},
-                             StepCase{3, 3, 0, true, 2, false, 3},
-                             StepCase{3, 3, 1, true, 1, false, 3},
-                             StepCase{6, 4, 1, true, 2, true, 6},
-                             StepCase{6, 0, 1, false, 0, true, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    BothModes, MoveListSteps,
+    testing::Values(
+        // count, position, mode: can back, after back, can forward, after
+        StepCase{0, 0, 0, false, 0, false, 0}, StepCase{0, 0, 1, false, 0, false, 0},
+        StepCase{3, 1, 0, true, 0, true, 2}, StepCase{3, 1, 1, false, 1, true, 3},
+        StepCase{3, 2, 0, true, 1, true, 3}, StepCase{3, 2, 1, true, 0, false, 2},
+        StepCase{3, 3, 0, true, 2, false, 3}, StepCase{3, 3, 1, true, 1, false, 3},
+        StepCase{6, 4, 1, true, 2, true, 6}, StepCase{6, 0, 1, false, 0, true, 2}));
 
 TEST(MoveList, AddAfterStepBackCutsTheHistory) {
     CMoveList list = ListAt(5, 2);
@@ -85,7 +81,7 @@ TEST(MoveList, ReplayRebuildsSidesAndColumnTops) {
 TEST(MoveList, ImageLayoutAndRoundTripKeepStaleEntries) {
     CMoveList list = ListAt(5, 5);
     list.SetPosition(2);
-    list.Add(9);   // cut to 3 moves; entries 3 and 4 keep their old cells
+    list.Add(9);  // cut to 3 moves; entries 3 and 4 keep their old cells
     list.Back(0);
     list.ReplayBoard();
     std::uint8_t image[CMoveList::IMAGE_SIZE];

@@ -137,7 +137,8 @@ struct BadFile {
 
 void SetI32(Bytes& file, int recordOffset, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
-        file[13 + recordOffset + i] = static_cast<BYTE>(static_cast<std::uint32_t>(value) >> (8 * i));
+        file[13 + recordOffset + i] =
+            static_cast<BYTE>(static_cast<std::uint32_t>(value) >> (8 * i));
 }
 
 class BadFiles : public SavedGame, public testing::WithParamInterface<BadFile> {};
@@ -168,26 +169,29 @@ TEST_P(BadFiles, AreRefusedAndTheGameInProgressStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadFiles,
-    testing::Values(
-        BadFile{"HeaderOnly", [](Bytes& f) { f.resize(13); }},
-        BadFile{"EndsInTheFixedFields", [](Bytes& f) { f.resize(13 + 20); }},
-        BadFile{"EndsInTheBoard", [](Bytes& f) { f.resize(13 + 100); }},
-        BadFile{"EndsInTheHistory", [](Bytes& f) { f.resize(1048); }},
-        BadFile{"TrailingBytes", [](Bytes& f) { f.push_back(0); }},
-        BadFile{"SideOutOfRange", [](Bytes& f) { SetI32(f, 0, 7); }},
-        BadFile{"PlayerTypeOutOfRange", [](Bytes& f) { SetI32(f, 8, 9); }},
-        BadFile{"LevelOutOfRange", [](Bytes& f) { SetI32(f, 12, 40); }},
-        BadFile{"GameOverFlagNotBoolean", [](Bytes& f) { SetI32(f, 16, 5); }},
-        BadFile{"BoardCellOutOfRange", [](Bytes& f) { f[13 + 36] = 9; }},
-        BadFile{"BoardDisagreesWithTheHistory", [](Bytes& f) { f[13 + 36] = 0; }},
-        BadFile{"DisplayDisagreesWithTheBoard", [](Bytes& f) { SetI32(f, 136, 1); }},
-        BadFile{"DisplayCellOutOfRange", [](Bytes& f) { SetI32(f, 136, -4); }},
-        BadFile{"MoveNumberOutOfRange", [](Bytes& f) { SetI32(f, 304, 1000); }},
-        BadFile{"PositionBeyondCount", [](Bytes& f) { SetI32(f, 476, 5); }},
-        BadFile{"CountBeyondCapacity", [](Bytes& f) { SetI32(f, 480, 100000); }},
-        BadFile{"NegativeCount", [](Bytes& f) { SetI32(f, 480, -1); SetI32(f, 476, -1); }},
-        BadFile{"HistoryCellOffTheBoard", [](Bytes& f) { f[13 + 484] = 200; }},
-        BadFile{"HistoryCellPlayedTwice", [](Bytes& f) { f[13 + 486] = 38; }}),
+    testing::Values(BadFile{"HeaderOnly", [](Bytes& f) { f.resize(13); }},
+                    BadFile{"EndsInTheFixedFields", [](Bytes& f) { f.resize(13 + 20); }},
+                    BadFile{"EndsInTheBoard", [](Bytes& f) { f.resize(13 + 100); }},
+                    BadFile{"EndsInTheHistory", [](Bytes& f) { f.resize(1048); }},
+                    BadFile{"TrailingBytes", [](Bytes& f) { f.push_back(0); }},
+                    BadFile{"SideOutOfRange", [](Bytes& f) { SetI32(f, 0, 7); }},
+                    BadFile{"PlayerTypeOutOfRange", [](Bytes& f) { SetI32(f, 8, 9); }},
+                    BadFile{"LevelOutOfRange", [](Bytes& f) { SetI32(f, 12, 40); }},
+                    BadFile{"GameOverFlagNotBoolean", [](Bytes& f) { SetI32(f, 16, 5); }},
+                    BadFile{"BoardCellOutOfRange", [](Bytes& f) { f[13 + 36] = 9; }},
+                    BadFile{"BoardDisagreesWithTheHistory", [](Bytes& f) { f[13 + 36] = 0; }},
+                    BadFile{"DisplayDisagreesWithTheBoard", [](Bytes& f) { SetI32(f, 136, 1); }},
+                    BadFile{"DisplayCellOutOfRange", [](Bytes& f) { SetI32(f, 136, -4); }},
+                    BadFile{"MoveNumberOutOfRange", [](Bytes& f) { SetI32(f, 304, 1000); }},
+                    BadFile{"PositionBeyondCount", [](Bytes& f) { SetI32(f, 476, 5); }},
+                    BadFile{"CountBeyondCapacity", [](Bytes& f) { SetI32(f, 480, 100000); }},
+                    BadFile{"NegativeCount",
+                            [](Bytes& f) {
+                                SetI32(f, 480, -1);
+                                SetI32(f, 476, -1);
+                            }},
+                    BadFile{"HistoryCellOffTheBoard", [](Bytes& f) { f[13 + 484] = 200; }},
+                    BadFile{"HistoryCellPlayedTwice", [](Bytes& f) { f[13 + 486] = 38; }}),
     [](const auto& param) { return param.param.name; });
 
 }  // namespace

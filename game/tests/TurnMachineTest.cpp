@@ -22,7 +22,8 @@ TEST_P(ClickHeight, PlaysTheColumnUnderThePointerAtAnyHeight) {
     EXPECT_EQ(game->m_moveNumbers[37], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AboveInsideBelow, ClickHeight, testing::Values(-500, 0, 30, 400, 834, 5000));
+INSTANTIATE_TEST_SUITE_P(AboveInsideBelow, ClickHeight,
+                         testing::Values(-500, 0, 30, 400, 834, 5000));
 
 TEST_F(TurnMachine, AFullColumnOrAPointBesideTheBoardChangesNothing) {
     NewGame(PLAYER_HUMAN, PLAYER_HUMAN);

@@ -7,36 +7,32 @@ constexpr WORD wClassTag = 0x8000;
 constexpr WORD wBigObjectTag = 0x7FFF;
 constexpr DWORD dwBigClassTag = 0x80000000;
 constexpr DWORD nMaxMapCount = 0x3FFFFFFE;
-} // namespace
+}  // namespace
 
-CArchive::CArchive(CFile* pFile, UINT nMode, int, void*) : m_nMode(nMode), m_pFile(pFile)
-{
+CArchive::CArchive(CFile* pFile, UINT nMode, int, void*) : m_nMode(nMode), m_pFile(pFile) {
     if (pFile) m_strFileName = pFile->GetFilePath();
 }
 
 CArchive::~CArchive() = default;
 
-void CArchive::Flush()
-{
+void CArchive::Flush() {
     // Writes go straight to the file; nothing is held back.
 }
 
-UINT CArchive::Read(void* lpBuf, UINT nMax)
-{
+UINT CArchive::Read(void* lpBuf, UINT nMax) {
     if (!IsLoading()) AfxThrowArchiveException(CArchiveException::writeOnly, m_strFileName);
     return m_pFile ? m_pFile->Read(lpBuf, nMax) : 0;
 }
 
-void CArchive::Write(const void* lpBuf, UINT nMax)
-{
+void CArchive::Write(const void* lpBuf, UINT nMax) {
     if (IsLoading()) AfxThrowArchiveException(CArchiveException::readOnly, m_strFileName);
     if (m_pFile) m_pFile->Write(lpBuf, nMax);
 }
 
-void CArchive::WriteClass(const CRuntimeClass* pClassRef)
-{
+void CArchive::WriteClass(const CRuntimeClass* pClassRef) {
     if (!IsStoring()) AfxThrowArchiveException(CArchiveException::readOnly, m_strFileName);
-    if (pClassRef->m_wSchema == 0xFFFF) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+    if (pClassRef->m_wSchema == 0xFFFF)
+        AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
     const auto it = m_storeMap.find(pClassRef);
     if (it != m_storeMap.end()) {
         if (it->second < wBigObjectTag) {
@@ -48,18 +44,21 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     }
     *this << wNewClassTag;
     pClassRef->Store(*this);
-    if (m_nMapCount >= nMaxMapCount) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+    if (m_nMapCount >= nMaxMapCount)
+        AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
     m_storeMap[pClassRef] = m_nMapCount++;
 }
 
-CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
-{
+CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                   DWORD* pObTag) {
     if (!IsLoading()) AfxThrowArchiveException(CArchiveException::writeOnly, m_strFileName);
     WORD wTag = 0;
     *this >> wTag;
     DWORD obTag = 0;
-    if (wTag == wBigObjectTag) *this >> obTag;
-    else obTag = (static_cast<DWORD>(wTag & wClassTag) << 16) | (wTag & ~wClassTag);
+    if (wTag == wBigObjectTag)
+        *this >> obTag;
+    else
+        obTag = (static_cast<DWORD>(wTag & wClassTag) << 16) | (wTag & ~wClassTag);
 
     if (!(obTag & dwBigClassTag)) {
         if (!pObTag) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
@@ -77,7 +76,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
                 AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
         }
         m_schemaMap[pClassRef] = nSchema;
-        if (m_loadArray.size() >= nMaxMapCount) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+        if (m_loadArray.size() >= nMaxMapCount)
+            AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
         m_loadArray.push_back(pClassRef);
     } else {
         const DWORD nClassIndex = obTag & ~dwBigClassTag;
@@ -85,41 +85,45 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
         pClassRef = static_cast<CRuntimeClass*>(m_loadArray[nClassIndex]);
         const auto it = m_schemaMap.find(pClassRef);
-        if (it == m_schemaMap.end()) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+        if (it == m_schemaMap.end())
+            AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
         nSchema = it->second;
     }
 
     if (pClassRefRequested && !pClassRef->IsDerivedFrom(pClassRefRequested))
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
-    if (pSchema) *pSchema = nSchema;
-    else m_nObjectSchema = nSchema;
+    if (pSchema)
+        *pSchema = nSchema;
+    else
+        m_nObjectSchema = nSchema;
     if (pObTag) *pObTag = obTag;
     return pClassRef;
 }
 
-void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
-{
-    if (IsStoring()) WriteClass(pClassRef);
-    else ReadClass(pClassRef, &m_nObjectSchema, nullptr);
+void CArchive::SerializeClass(const CRuntimeClass* pClassRef) {
+    if (IsStoring())
+        WriteClass(pClassRef);
+    else
+        ReadClass(pClassRef, &m_nObjectSchema, nullptr);
 }
 
-UINT CArchive::GetObjectSchema()
-{
+UINT CArchive::GetObjectSchema() {
     const UINT nResult = m_nObjectSchema;
     m_nObjectSchema = static_cast<UINT>(-1);
     return nResult;
 }
 
-void CArchive::WriteObject(const CObject* pOb)
-{
+void CArchive::WriteObject(const CObject* pOb) {
     if (!pOb) {
         *this << wNullTag;
         return;
     }
     const auto it = m_storeMap.find(pOb);
     if (it != m_storeMap.end()) {
-        if (it->second < wBigObjectTag) *this << static_cast<WORD>(it->second);
-        else *this << wBigObjectTag << it->second;
+        if (it->second < wBigObjectTag)
+            *this << static_cast<WORD>(it->second);
+        else
+            *this << wBigObjectTag << it->second;
         return;
     }
     WriteClass(pOb->GetRuntimeClass());
@@ -127,14 +131,14 @@ void CArchive::WriteObject(const CObject* pOb)
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
-{
+CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
     UINT nSchema = 0;
     DWORD obTag = 0;
     CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
     if (!pClassRef) {
         if (obTag == 0) return nullptr;
-        if (obTag >= m_loadArray.size()) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
+        if (obTag >= m_loadArray.size())
+            AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
         CObject* pOb = static_cast<CObject*>(m_loadArray[obTag]);
         if (pClassRefRequested && pOb && !pOb->IsKindOf(pClassRefRequested))
             AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
@@ -156,8 +160,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     return pOb;
 }
 
-CArchive& CArchive::operator<<(const CString& s)
-{
+CArchive& CArchive::operator<<(const CString& s) {
     const DWORD n = static_cast<DWORD>(s.GetLength());
     if (n < 0xFF) {
         *this << static_cast<BYTE>(n);
@@ -170,8 +173,7 @@ CArchive& CArchive::operator<<(const CString& s)
     return *this;
 }
 
-CArchive& CArchive::operator>>(CString& s)
-{
+CArchive& CArchive::operator>>(CString& s) {
     BYTE by = 0;
     *this >> by;
     DWORD n = by;
@@ -182,7 +184,8 @@ CArchive& CArchive::operator>>(CString& s)
         if (w == 0xFFFE) AfxThrowArchiveException(CArchiveException::badIndex, m_strFileName);
         if (w == 0xFFFF) *this >> n;
     }
-    if (n > GetFile()->GetLength()) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
+    if (n > GetFile()->GetLength())
+        AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
     CString value;
     LPSTR p = value.GetBufferSetLength(static_cast<int>(n));
     if (Read(p, n) != n) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);

@@ -21,7 +21,10 @@ public:
     BOOL IsLoading() const { return (m_nMode & load) != 0; }
     BOOL IsStoring() const { return (m_nMode & load) == 0; }
     CFile* GetFile() const { return m_pFile; }
-    void Close() { Flush(); m_pFile = nullptr; }
+    void Close() {
+        Flush();
+        m_pFile = nullptr;
+    }
     void Abort() { m_pFile = nullptr; }
     void Flush();
 
@@ -34,8 +37,8 @@ public:
     // Throws CArchiveException: badIndex for a tag that is no class, badClass for a class that
     // is unknown or not derived from the one requested, badSchema for a schema that does not
     // match a class that is not versionable, endOfFile when the record ends early.
-    CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
-                             DWORD* pObTag = nullptr);
+    CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr,
+                             UINT* pSchema = nullptr, DWORD* pObTag = nullptr);
     void SerializeClass(const CRuntimeClass* pClassRef);
     // The schema read with the last class record; -1 once taken.
     UINT GetObjectSchema();
@@ -55,20 +58,36 @@ public:
     CArchive& operator<<(float f) { return Put(f); }
     CArchive& operator<<(double d) { return Put(d); }
     CArchive& operator<<(const CString& s);
-    CArchive& operator<<(const CObject* pOb) { WriteObject(pOb); return *this; }
+    CArchive& operator<<(const CObject* pOb) {
+        WriteObject(pOb);
+        return *this;
+    }
 
     CArchive& operator>>(BYTE& by) { return Get(by); }
     CArchive& operator>>(char& ch) { return Get(ch); }
     CArchive& operator>>(short& w) { return Get(w); }
     CArchive& operator>>(WORD& w) { return Get(w); }
-    CArchive& operator>>(int& i) { LONG l = 0; Get(l); i = l; return *this; }
-    CArchive& operator>>(UINT& u) { DWORD d = 0; Get(d); u = d; return *this; }
+    CArchive& operator>>(int& i) {
+        LONG l = 0;
+        Get(l);
+        i = l;
+        return *this;
+    }
+    CArchive& operator>>(UINT& u) {
+        DWORD d = 0;
+        Get(d);
+        u = d;
+        return *this;
+    }
     CArchive& operator>>(LONG& l) { return Get(l); }
     CArchive& operator>>(DWORD& dw) { return Get(dw); }
     CArchive& operator>>(float& f) { return Get(f); }
     CArchive& operator>>(double& d) { return Get(d); }
     CArchive& operator>>(CString& s);
-    CArchive& operator>>(CObject*& pOb) { pOb = ReadObject(nullptr); return *this; }
+    CArchive& operator>>(CObject*& pOb) {
+        pOb = ReadObject(nullptr);
+        return *this;
+    }
 
     CDocument* m_pDocument = nullptr;
     BOOL m_bForceFlat = TRUE;
@@ -76,15 +95,14 @@ public:
 
 private:
     template <class T>
-    CArchive& Put(const T& value)
-    {
+    CArchive& Put(const T& value) {
         Write(&value, sizeof value);
         return *this;
     }
     template <class T>
-    CArchive& Get(T& value)
-    {
-        if (Read(&value, sizeof value) != sizeof value) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
+    CArchive& Get(T& value) {
+        if (Read(&value, sizeof value) != sizeof value)
+            AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
         return *this;
     }
 

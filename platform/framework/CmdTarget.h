@@ -22,18 +22,18 @@ struct AFX_MSGCALL {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    UINT nID;        // command id (commands and notifications)
-    void* pExtra;    // CCmdUI* for update handlers, AFX_NOTIFY* for WM_NOTIFY
+    UINT nID;      // command id (commands and notifications)
+    void* pExtra;  // CCmdUI* for update handlers, AFX_NOTIFY* for WM_NOTIFY
 };
 
 using AFX_PMSG = LRESULT (*)(CCmdTarget* pTarget, const AFX_MSGCALL& call);
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;   // window message, or WM_COMMAND / WM_NOTIFY (+ WM_REFLECT_BASE when reflected)
-    UINT nCode;      // control or notification code; CN_UPDATE_COMMAND_UI for update handlers
-    UINT nID;        // first command or control id (0 for window messages)
-    UINT nLastID;    // last id of a range
-    AFX_PMSG pfn;    // null ends the table
+    UINT nMessage;  // window message, or WM_COMMAND / WM_NOTIFY (+ WM_REFLECT_BASE when reflected)
+    UINT nCode;     // control or notification code; CN_UPDATE_COMMAND_UI for update handlers
+    UINT nID;       // first command or control id (0 for window messages)
+    UINT nLastID;   // last id of a range
+    AFX_PMSG pfn;   // null ends the table
 };
 
 struct AFX_MSGMAP {
@@ -64,7 +64,8 @@ struct AFX_CTLCOLOR {
 #define CN_UPDATE_COMMAND_UI ((UINT)(-1))
 
 // First entry for (nMessage, nCode, nID) in one table, or null.
-const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode, UINT nID);
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode,
+                                            UINT nID);
 
 class CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
@@ -115,7 +116,10 @@ public:
 // command whose handler has disabled it.
 class CTestCmdUI : public CCmdUI {
 public:
-    void Enable(BOOL bOn = TRUE) override { m_bEnabled = bOn; m_bEnableChanged = TRUE; }
+    void Enable(BOOL bOn = TRUE) override {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
     void SetCheck(int) override {}
     void SetRadio(BOOL) override {}
     void SetText(LPCSTR) override {}
@@ -123,23 +127,23 @@ public:
     BOOL m_bEnabled = TRUE;
 };
 
-#define DECLARE_MESSAGE_MAP() \
-protected: \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
     static const AFX_MSGMAP* GetThisMessageMap(); \
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() \
-    { \
-        using ThisClass [[maybe_unused]] = theClass; \
-        using TheBaseClass = baseClass; \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+        using ThisClass [[maybe_unused]] = theClass;                                  \
+        using TheBaseClass = baseClass;                                               \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-
-#define END_MESSAGE_MAP() \
-            {0, 0, 0, 0, nullptr}}; \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-        return &messageMap; \
+#define END_MESSAGE_MAP()                                                                         \
+    { 0, 0, 0, 0, nullptr }                                                                       \
+    }                                                                                             \
+    ;                                                                                             \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
+    return &messageMap;                                                                           \
     }
 
 #include "platform/framework/MessageMapEntries.h"

@@ -25,15 +25,13 @@ public:
     TYPE& GetTail() { return m_pNodeTail->data; }
     const TYPE& GetTail() const { return m_pNodeTail->data; }
 
-    TYPE RemoveHead()
-    {
+    TYPE RemoveHead() {
         CNode* pNode = m_pNodeHead;
         TYPE value = pNode->data;
         Unlink(pNode);
         return value;
     }
-    TYPE RemoveTail()
-    {
+    TYPE RemoveTail() {
         CNode* pNode = m_pNodeTail;
         TYPE value = pNode->data;
         Unlink(pNode);
@@ -42,27 +40,23 @@ public:
 
     POSITION AddHead(ARG_TYPE newElement) { return InsertBefore(GetHeadPosition(), newElement); }
     POSITION AddTail(ARG_TYPE newElement) { return InsertAfter(GetTailPosition(), newElement); }
-    void RemoveAll()
-    {
+    void RemoveAll() {
         while (m_pNodeHead) Unlink(m_pNodeHead);
     }
 
     POSITION GetHeadPosition() const { return m_pNodeHead; }
     POSITION GetTailPosition() const { return m_pNodeTail; }
-    TYPE& GetNext(POSITION& rPosition)
-    {
+    TYPE& GetNext(POSITION& rPosition) {
         CNode* pNode = Node(rPosition);
         rPosition = pNode->pNext;
         return pNode->data;
     }
-    const TYPE& GetNext(POSITION& rPosition) const
-    {
+    const TYPE& GetNext(POSITION& rPosition) const {
         const CNode* pNode = Node(rPosition);
         rPosition = pNode->pNext;
         return pNode->data;
     }
-    TYPE& GetPrev(POSITION& rPosition)
-    {
+    TYPE& GetPrev(POSITION& rPosition) {
         CNode* pNode = Node(rPosition);
         rPosition = pNode->pPrev;
         return pNode->data;
@@ -72,8 +66,7 @@ public:
     void SetAt(POSITION pos, ARG_TYPE newElement) { Node(pos)->data = newElement; }
     void RemoveAt(POSITION position) { Unlink(Node(position)); }
 
-    POSITION InsertBefore(POSITION position, ARG_TYPE newElement)
-    {
+    POSITION InsertBefore(POSITION position, ARG_TYPE newElement) {
         CNode* pOld = Node(position);
         // Before nothing: at the head.
         CNode* pNew = pOld ? new CNode{{}, pOld, pOld->pPrev, newElement}
@@ -81,8 +74,7 @@ public:
         Link(pNew);
         return pNew;
     }
-    POSITION InsertAfter(POSITION position, ARG_TYPE newElement)
-    {
+    POSITION InsertAfter(POSITION position, ARG_TYPE newElement) {
         CNode* pOld = Node(position);
         // After nothing: at the tail.
         CNode* pNew = pOld ? new CNode{{}, pOld->pNext, pOld, newElement}
@@ -91,15 +83,13 @@ public:
         return pNew;
     }
 
-    POSITION Find(ARG_TYPE searchValue, POSITION startAfter = nullptr) const
-    {
+    POSITION Find(ARG_TYPE searchValue, POSITION startAfter = nullptr) const {
         CNode* pNode = startAfter ? Node(startAfter)->pNext : m_pNodeHead;
         for (; pNode; pNode = pNode->pNext)
             if (pNode->data == searchValue) return pNode;
         return nullptr;
     }
-    POSITION FindIndex(int nIndex) const
-    {
+    POSITION FindIndex(int nIndex) const {
         if (nIndex < 0 || nIndex >= m_nCount) return nullptr;
         CNode* pNode = m_pNodeHead;
         while (nIndex--) pNode = pNode->pNext;
@@ -108,20 +98,26 @@ public:
 
 private:
     static CNode* Node(POSITION pos) { return static_cast<CNode*>(pos); }
-    void Link(CNode* pNew)
-    {
-        if (pNew->pPrev) pNew->pPrev->pNext = pNew;
-        else m_pNodeHead = pNew;
-        if (pNew->pNext) pNew->pNext->pPrev = pNew;
-        else m_pNodeTail = pNew;
+    void Link(CNode* pNew) {
+        if (pNew->pPrev)
+            pNew->pPrev->pNext = pNew;
+        else
+            m_pNodeHead = pNew;
+        if (pNew->pNext)
+            pNew->pNext->pPrev = pNew;
+        else
+            m_pNodeTail = pNew;
         ++m_nCount;
     }
-    void Unlink(CNode* pNode)
-    {
-        if (pNode->pPrev) pNode->pPrev->pNext = pNode->pNext;
-        else m_pNodeHead = pNode->pNext;
-        if (pNode->pNext) pNode->pNext->pPrev = pNode->pPrev;
-        else m_pNodeTail = pNode->pPrev;
+    void Unlink(CNode* pNode) {
+        if (pNode->pPrev)
+            pNode->pPrev->pNext = pNode->pNext;
+        else
+            m_pNodeHead = pNode->pNext;
+        if (pNode->pNext)
+            pNode->pNext->pPrev = pNode->pPrev;
+        else
+            m_pNodeTail = pNode->pPrev;
         --m_nCount;
         delete pNode;
     }
@@ -135,4 +131,3 @@ class CPtrList : public CList<void*, void*> {
 public:
     using CList<void*, void*>::CList;
 };
-

@@ -71,7 +71,8 @@ public:
 protected:
     CControlBar();
     // Creates the bar's window as a child of the frame, of the given window class.
-    BOOL CreateBar(LPCSTR lpszClass, DWORD dwWindowStyle, DWORD dwBarStyle, CWnd* pParentWnd, UINT nID);
+    BOOL CreateBar(LPCSTR lpszClass, DWORD dwWindowStyle, DWORD dwBarStyle, CWnd* pParentWnd,
+                   UINT nID);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
@@ -84,7 +85,7 @@ private:
     void PlaceInStrip(AFX_SIZEPARENTPARAMS& layout);
     void EndDrag(CPoint ptScreen);
 
-    std::unique_ptr<CUiFloatWnd> m_pFloatWnd;   // the floating window, made on first float
+    std::unique_ptr<CUiFloatWnd> m_pFloatWnd;  // the floating window, made on first float
     bool m_bDragging = false;
     CPoint m_ptDragStart;
 };
@@ -95,7 +96,8 @@ public:
     CToolBar() = default;
     ~CToolBar() override;
 
-    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                UINT nID = AFX_IDW_TOOLBAR);
     // The TOOLBAR resource and the bitmap of the same id.
     BOOL LoadToolBar(UINT nIDResource);
 
@@ -115,8 +117,8 @@ private:
     void OnHover(CPoint point);
     void SetWrapped(bool bVertical);
 
-    HBITMAP m_hbmImages = nullptr;   // owned
-    UINT m_nHoverID = 0;             // the command whose prompt the status bar shows; 0 none
+    HBITMAP m_hbmImages = nullptr;  // owned
+    UINT m_nHoverID = 0;            // the command whose prompt the status bar shows; 0 none
     bool m_bTrackingLeave = false;
     bool m_bWrapped = false;
 };

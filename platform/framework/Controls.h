@@ -14,7 +14,8 @@ public:
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
 public:
-    BOOL Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
+    BOOL Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID = 0xFFFF);
 };
 
 class CEdit : public CWnd {
@@ -23,9 +24,9 @@ public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void GetSel(int& nStartChar, int& nEndChar) const;
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
-    void ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo = FALSE)
-    {
-        ::SendMessageA(m_hWnd, EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
+    void ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo = FALSE) {
+        ::SendMessageA(m_hWnd, EM_REPLACESEL, static_cast<WPARAM>(bCanUndo),
+                       reinterpret_cast<LPARAM>(lpszNewText));
     }
 };
 
@@ -45,17 +46,20 @@ public:
     int GetCurSel() const { return Send(LB_GETCURSEL); }
     int SetCurSel(int nSelect) { return Send(LB_SETCURSEL, static_cast<WPARAM>(nSelect)); }
     int GetTopIndex() const { return Send(LB_GETTOPINDEX); }
-    int GetItemHeight(int nIndex) const { return Send(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)); }
-    int GetItemRect(int nIndex, LPRECT lpRect) const
-    {
+    int GetItemHeight(int nIndex) const {
+        return Send(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex));
+    }
+    int GetItemRect(int nIndex, LPRECT lpRect) const {
         return Send(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect));
     }
     int GetTextLen(int nIndex) const { return Send(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)); }
     void GetText(int nIndex, CString& rString) const;
-    int AddString(LPCSTR lpszItem) { return Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)); }
-    int InsertString(int nIndex, LPCSTR lpszItem)
-    {
-        return Send(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem));
+    int AddString(LPCSTR lpszItem) {
+        return Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem));
+    }
+    int InsertString(int nIndex, LPCSTR lpszItem) {
+        return Send(LB_INSERTSTRING, static_cast<WPARAM>(nIndex),
+                    reinterpret_cast<LPARAM>(lpszItem));
     }
     int DeleteString(UINT nIndex) { return Send(LB_DELETESTRING, nIndex); }
     void ResetContent() { Send(LB_RESETCONTENT); }
@@ -67,8 +71,7 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
-    int Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const
-    {
+    int Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return static_cast<int>(::SendMessageA(m_hWnd, msg, wParam, lParam));
     }
 };
@@ -81,16 +84,17 @@ public:
     int GetCount() const { return Send(CB_GETCOUNT); }
     int GetCurSel() const { return Send(CB_GETCURSEL); }
     int SetCurSel(int nSelect) { return Send(CB_SETCURSEL, static_cast<WPARAM>(nSelect)); }
-    int AddString(LPCSTR lpszString) { return Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszString)); }
-    int InsertString(int nIndex, LPCSTR lpszString)
-    {
-        return Send(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszString));
+    int AddString(LPCSTR lpszString) {
+        return Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszString));
+    }
+    int InsertString(int nIndex, LPCSTR lpszString) {
+        return Send(CB_INSERTSTRING, static_cast<WPARAM>(nIndex),
+                    reinterpret_cast<LPARAM>(lpszString));
     }
     void ResetContent() { Send(CB_RESETCONTENT); }
 
 private:
-    int Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const
-    {
+    int Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return static_cast<int>(::SendMessageA(m_hWnd, msg, wParam, lParam));
     }
 };
@@ -108,12 +112,15 @@ class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    void SetRange(short nLower, short nUpper)
-    {
+    void SetRange(short nLower, short nUpper) {
         ::SendMessageA(m_hWnd, PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper));
     }
-    int SetPos(int nPos) { return static_cast<int>(::SendMessageA(m_hWnd, PBM_SETPOS, static_cast<WPARAM>(nPos), 0)); }
+    int SetPos(int nPos) {
+        return static_cast<int>(::SendMessageA(m_hWnd, PBM_SETPOS, static_cast<WPARAM>(nPos), 0));
+    }
     int GetPos() const { return static_cast<int>(::SendMessageA(m_hWnd, PBM_GETPOS, 0, 0)); }
-    int SetStep(int nStep) { return static_cast<int>(::SendMessageA(m_hWnd, PBM_SETSTEP, static_cast<WPARAM>(nStep), 0)); }
+    int SetStep(int nStep) {
+        return static_cast<int>(::SendMessageA(m_hWnd, PBM_SETSTEP, static_cast<WPARAM>(nStep), 0));
+    }
     int StepIt() { return static_cast<int>(::SendMessageA(m_hWnd, PBM_STEPIT, 0, 0)); }
 };

@@ -49,9 +49,10 @@ public:
     int GetClipBox(LPRECT lpRect) const;
     int IntersectClipRect(int x1, int y1, int x2, int y2);
 
-    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
-    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
-                    int nSrcHeight, DWORD dwRop);
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                DWORD dwRop);
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                    int nSrcWidth, int nSrcHeight, DWORD dwRop);
     BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
     void FillRect(LPCRECT lpRect, CBrush* pBrush);
     void FrameRect(LPCRECT lpRect, CBrush* pBrush);
@@ -79,7 +80,7 @@ public:
 class CClientDC : public CDC {
     DECLARE_DYNAMIC(CClientDC)
 public:
-    explicit CClientDC(CWnd* pWnd);   // throws CResourceException
+    explicit CClientDC(CWnd* pWnd);  // throws CResourceException
     ~CClientDC() override;
 
 protected:
@@ -89,7 +90,7 @@ protected:
 class CPaintDC : public CDC {
     DECLARE_DYNAMIC(CPaintDC)
 public:
-    explicit CPaintDC(CWnd* pWnd);   // throws CResourceException
+    explicit CPaintDC(CWnd* pWnd);  // throws CResourceException
     ~CPaintDC() override;
 
     PAINTSTRUCT m_ps;

@@ -10,7 +10,8 @@
 // m_bSaveAndValidate is TRUE, towards the controls otherwise.
 class CDataExchange {
 public:
-    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
     // The control's window; a missing control raises the framework's resource exception.
     HWND PrepareCtrl(int nIDC);
 

@@ -8,19 +8,18 @@ IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
 CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                            CRuntimeClass* pViewClass)
-    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass)
-{
-}
+    : m_nIDResource(nIDResource),
+      m_pDocClass(pDocClass),
+      m_pFrameClass(pFrameClass),
+      m_pViewClass(pViewClass) {}
 
 CDocTemplate::~CDocTemplate() = default;
 
-void CDocTemplate::LoadTemplate()
-{
+void CDocTemplate::LoadTemplate() {
     if (m_strDocStrings.IsEmpty()) m_strDocStrings.LoadString(m_nIDResource);
 }
 
-BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
-{
+BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const {
     rString.Empty();
     int nStart = 0;
     for (int i = 0; i < static_cast<int>(index); ++i) {
@@ -37,8 +36,7 @@ BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
 void CDocTemplate::AddDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = this; }
 void CDocTemplate::RemoveDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = nullptr; }
 
-CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCSTR lpszPathName, CDocument*& rpDocMatch)
-{
+CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCSTR lpszPathName, CDocument*& rpDocMatch) {
     rpDocMatch = nullptr;
     for (POSITION pos = GetFirstDocPosition(); pos;) {
         CDocument* pDoc = GetNextDoc(pos);
@@ -56,8 +54,7 @@ CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCSTR lpszPathName, CDocume
     return yesAttemptForeign;
 }
 
-CDocument* CDocTemplate::CreateNewDocument()
-{
+CDocument* CDocTemplate::CreateNewDocument() {
     if (!m_pDocClass) return nullptr;
     auto* pDocument = static_cast<CDocument*>(m_pDocClass->CreateObject());
     if (!pDocument) return nullptr;
@@ -65,8 +62,7 @@ CDocument* CDocTemplate::CreateNewDocument()
     return pDocument;
 }
 
-CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
-{
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
     CCreateContext context;
     context.m_pCurrentFrame = pOther;
     context.m_pCurrentDoc = pDoc;
@@ -76,74 +72,67 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
     auto* pFrame = static_cast<CFrameWnd*>(m_pFrameClass->CreateObject());
     if (!pFrame) return nullptr;
     // a frame that fails deletes itself (PostNcDestroy)
-    if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) return nullptr;
+    if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
+        return nullptr;
     return pFrame;
 }
 
-void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible)
-{
+void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible) {
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
-BOOL CDocTemplate::SaveAllModified()
-{
+BOOL CDocTemplate::SaveAllModified() {
     for (POSITION pos = GetFirstDocPosition(); pos;)
         if (!GetNextDoc(pos)->SaveModified()) return FALSE;
     return TRUE;
 }
 
-void CDocTemplate::CloseAllDocuments(BOOL)
-{
+void CDocTemplate::CloseAllDocuments(BOOL) {
     for (POSITION pos = GetFirstDocPosition(); pos;) {
         CDocument* pDoc = GetNextDoc(pos);
         pDoc->OnCloseDocument();
     }
 }
 
-CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-                                       CRuntimeClass* pViewClass)
-    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
-{
-}
+CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass,
+                                       CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass)
+    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
 
-CSingleDocTemplate::~CSingleDocTemplate()
-{
+CSingleDocTemplate::~CSingleDocTemplate() {
     if (m_pOnlyDoc) {
         m_pOnlyDoc->m_pDocTemplate = nullptr;
         m_pOnlyDoc = nullptr;
     }
 }
 
-void CSingleDocTemplate::AddDocument(CDocument* pDoc)
-{
+void CSingleDocTemplate::AddDocument(CDocument* pDoc) {
     CDocTemplate::AddDocument(pDoc);
     m_pOnlyDoc = pDoc;
 }
 
-void CSingleDocTemplate::RemoveDocument(CDocument* pDoc)
-{
+void CSingleDocTemplate::RemoveDocument(CDocument* pDoc) {
     CDocTemplate::RemoveDocument(pDoc);
     if (m_pOnlyDoc == pDoc) m_pOnlyDoc = nullptr;
 }
 
-POSITION CSingleDocTemplate::GetFirstDocPosition() const { return m_pOnlyDoc ? reinterpret_cast<POSITION>(1) : nullptr; }
+POSITION CSingleDocTemplate::GetFirstDocPosition() const {
+    return m_pOnlyDoc ? reinterpret_cast<POSITION>(1) : nullptr;
+}
 
-CDocument* CSingleDocTemplate::GetNextDoc(POSITION& rPos) const
-{
+CDocument* CSingleDocTemplate::GetNextDoc(POSITION& rPos) const {
     CDocument* pDoc = rPos == reinterpret_cast<POSITION>(1) ? m_pOnlyDoc : nullptr;
     rPos = nullptr;
     return pDoc;
 }
 
-void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
-{
+void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument) {
     CString strDocName;
-    if (!GetDocString(strDocName, docName) || strDocName.IsEmpty()) strDocName.LoadString(AFX_IDS_UNTITLED);
+    if (!GetDocString(strDocName, docName) || strDocName.IsEmpty())
+        strDocName.LoadString(AFX_IDS_UNTITLED);
     pDocument->SetTitle(strDocName);
 }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible)
-{
+CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible) {
     CDocument* pDocument = nullptr;
     CFrameWnd* pFrame = nullptr;
     BOOL bCreated = FALSE;
@@ -161,7 +150,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
     }
     if (!pFrame) {
         const BOOL bAutoDelete = pDocument->m_bAutoDelete;
-        pDocument->m_bAutoDelete = FALSE;   // a failed frame must not take the document
+        pDocument->m_bAutoDelete = FALSE;  // a failed frame must not take the document
         pFrame = CreateNewFrame(pDocument, nullptr);
         pDocument->m_bAutoDelete = bAutoDelete;
         if (!pFrame) {

@@ -15,22 +15,19 @@ END_MESSAGE_MAP()
 
 CDocument::CDocument() = default;
 
-CDocument::~CDocument()
-{
+CDocument::~CDocument() {
     // the views outlive no document
     POSITION pos = m_viewList.GetHeadPosition();
     while (pos) static_cast<CView*>(m_viewList.GetNext(pos))->m_pDocument = nullptr;
     if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
 }
 
-void CDocument::SetTitle(LPCSTR lpszTitle)
-{
+void CDocument::SetTitle(LPCSTR lpszTitle) {
     m_strTitle = lpszTitle;
     UpdateFrameCounts();
 }
 
-void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU)
-{
+void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
     m_strPathName = AfxFullPath(lpszPathName);
     SetTitle(AfxGetFileName(m_strPathName));
     if (bAddToMRU) {
@@ -38,15 +35,13 @@ void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU)
     }
 }
 
-void CDocument::AddView(CView* pView)
-{
+void CDocument::AddView(CView* pView) {
     m_viewList.AddTail(pView);
     pView->m_pDocument = this;
     OnChangedViewList();
 }
 
-void CDocument::RemoveView(CView* pView)
-{
+void CDocument::RemoveView(CView* pView) {
     if (POSITION pos = m_viewList.Find(pView)) m_viewList.RemoveAt(pos);
     pView->m_pDocument = nullptr;
     OnChangedViewList();
@@ -54,21 +49,18 @@ void CDocument::RemoveView(CView* pView)
 
 POSITION CDocument::GetFirstViewPosition() const { return m_viewList.GetHeadPosition(); }
 
-CView* CDocument::GetNextView(POSITION& rPosition) const
-{
+CView* CDocument::GetNextView(POSITION& rPosition) const {
     return static_cast<CView*>(const_cast<CPtrList&>(m_viewList).GetNext(rPosition));
 }
 
-void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
-{
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
     for (POSITION pos = GetFirstViewPosition(); pos;) {
         CView* pView = GetNextView(pos);
         if (pView != pSender) pView->OnUpdate(pSender, lHint, pHint);
     }
 }
 
-void CDocument::UpdateFrameCounts()
-{
+void CDocument::UpdateFrameCounts() {
     for (POSITION pos = GetFirstViewPosition(); pos;) {
         CView* pView = GetNextView(pos);
         if (pView->m_hWnd) {
@@ -77,8 +69,7 @@ void CDocument::UpdateFrameCounts()
     }
 }
 
-void CDocument::OnChangedViewList()
-{
+void CDocument::OnChangedViewList() {
     // the last view gone takes the document with it
     if (m_bAutoDelete && m_viewList.IsEmpty()) {
         OnCloseDocument();
@@ -89,16 +80,14 @@ void CDocument::OnChangedViewList()
 
 void CDocument::DeleteContents() {}
 
-BOOL CDocument::OnNewDocument()
-{
+BOOL CDocument::OnNewDocument() {
     DeleteContents();
     m_strPathName.Empty();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-CFile* CDocument::GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
-{
+CFile* CDocument::GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
     auto* pFile = new CFile;
     if (!pFile->Open(lpszFileName, nOpenFlags, pError)) {
         delete pFile;
@@ -107,15 +96,15 @@ CFile* CDocument::GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* 
     return pFile;
 }
 
-void CDocument::ReleaseFile(CFile* pFile, BOOL bAbort)
-{
-    if (bAbort) pFile->Abort();
-    else pFile->Close();
+void CDocument::ReleaseFile(CFile* pFile, BOOL bAbort) {
+    if (bAbort)
+        pFile->Abort();
+    else
+        pFile->Close();
     delete pFile;
 }
 
-BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
-{
+BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName) {
     CFileException fe;
     CFile* pFile = GetFile(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &fe);
     if (!pFile) {
@@ -123,7 +112,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
         return FALSE;
     }
     DeleteContents();
-    SetModifiedFlag();   // dirty while it is being read
+    SetModifiedFlag();  // dirty while it is being read
     CArchive loadArchive(pFile, CArchive::load | CArchive::bNoFlushOnDelete);
     loadArchive.m_pDocument = this;
     loadArchive.m_bForceFlat = FALSE;
@@ -147,10 +136,10 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
-{
+BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
     CFileException fe;
-    CFile* pFile = GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
+    CFile* pFile = GetFile(lpszPathName,
+                           CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
     if (!pFile) {
         ReportSaveLoadException(lpszPathName, &fe, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
@@ -176,35 +165,47 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
     return TRUE;
 }
 
-void CDocument::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
-{
+void CDocument::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving,
+                                        UINT nIDPDefault) {
     UINT nIDP = nIDPDefault;
     if (e) {
-        if (e->IsKindOf(RUNTIME_CLASS(CUserException))) return;   // already told
+        if (e->IsKindOf(RUNTIME_CLASS(CUserException))) return;  // already told
         if (e->IsKindOf(RUNTIME_CLASS(CArchiveException))) {
             switch (static_cast<CArchiveException*>(e)->m_cause) {
-            case CArchiveException::badSchema:
-            case CArchiveException::badClass:
-            case CArchiveException::badIndex:
-            case CArchiveException::endOfFile: nIDP = AFX_IDP_FAILED_INVALID_FORMAT; break;
-            default: break;
+                case CArchiveException::badSchema:
+                case CArchiveException::badClass:
+                case CArchiveException::badIndex:
+                case CArchiveException::endOfFile:
+                    nIDP = AFX_IDP_FAILED_INVALID_FORMAT;
+                    break;
+                default:
+                    break;
             }
         } else if (e->IsKindOf(RUNTIME_CLASS(CFileException))) {
             switch (static_cast<CFileException*>(e)->m_cause) {
-            case CFileException::fileNotFound:
-            case CFileException::badPath: nIDP = AFX_IDP_FAILED_INVALID_PATH; break;
-            case CFileException::diskFull: nIDP = AFX_IDP_FAILED_DISK_FULL; break;
-            case CFileException::accessDenied:
-            case CFileException::sharingViolation:
-            case CFileException::lockViolation: nIDP = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ; break;
-            case CFileException::badSeek:
-            case CFileException::generic:
-            case CFileException::tooManyOpenFiles:
-            case CFileException::invalidFile:
-            case CFileException::hardIO:
-            case CFileException::directoryFull:
-            case CFileException::endOfFile: nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ; break;
-            default: break;
+                case CFileException::fileNotFound:
+                case CFileException::badPath:
+                    nIDP = AFX_IDP_FAILED_INVALID_PATH;
+                    break;
+                case CFileException::diskFull:
+                    nIDP = AFX_IDP_FAILED_DISK_FULL;
+                    break;
+                case CFileException::accessDenied:
+                case CFileException::sharingViolation:
+                case CFileException::lockViolation:
+                    nIDP = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
+                    break;
+                case CFileException::badSeek:
+                case CFileException::generic:
+                case CFileException::tooManyOpenFiles:
+                case CFileException::invalidFile:
+                case CFileException::hardIO:
+                case CFileException::directoryFull:
+                case CFileException::endOfFile:
+                    nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
+                    break;
+                default:
+                    break;
             }
         } else if (e->IsKindOf(RUNTIME_CLASS(CMemoryException))) {
             nIDP = AFX_IDP_FAILED_MEMORY_ALLOC;
@@ -215,8 +216,7 @@ void CDocument::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL
     AfxMessageBox(prompt, MB_ICONEXCLAMATION, nIDP);
 }
 
-BOOL CDocument::SaveModified()
-{
+BOOL CDocument::SaveModified() {
     if (!IsModified()) return TRUE;
     CString name;
     if (m_strPathName.IsEmpty()) {
@@ -228,23 +228,25 @@ BOOL CDocument::SaveModified()
     CString prompt;
     AfxFormatString1(prompt, AFX_IDP_ASK_TO_SAVE, name);
     switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
-    case IDCANCEL: return FALSE;
-    case IDYES: return DoFileSave();
-    default: return TRUE;
+        case IDCANCEL:
+            return FALSE;
+        case IDYES:
+            return DoFileSave();
+        default:
+            return TRUE;
     }
 }
 
-BOOL CDocument::DoFileSave()
-{
+BOOL CDocument::DoFileSave() {
     const DWORD dwAttrib = GetFileAttributesA(m_strPathName);
     // no path, a vanished file or a read-only one: ask for a name
-    if (m_strPathName.IsEmpty() || dwAttrib == INVALID_FILE_ATTRIBUTES || (dwAttrib & FILE_ATTRIBUTE_READONLY))
+    if (m_strPathName.IsEmpty() || dwAttrib == INVALID_FILE_ATTRIBUTES ||
+        (dwAttrib & FILE_ATTRIBUTE_READONLY))
         return DoSave(nullptr);
     return DoSave(m_strPathName);
 }
 
-BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace)
-{
+BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
     CString newName = lpszPathName;
     if (newName.IsEmpty()) {
         CDocTemplate* pTemplate = GetDocTemplate();
@@ -254,12 +256,14 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace)
             const int iBad = newName.FindOneOf(" #%;/\\");
             if (iBad != -1) newName = newName.Left(iBad);
             CString strExt;
-            if (pTemplate && pTemplate->GetDocString(strExt, CDocTemplate::filterExt) && !strExt.IsEmpty())
+            if (pTemplate && pTemplate->GetDocString(strExt, CDocTemplate::filterExt) &&
+                !strExt.IsEmpty())
                 newName += strExt;
         }
         CWinApp* pApp = AfxGetApp();
-        if (!pApp || !pApp->DoPromptFileName(newName, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
-                                             OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, pTemplate))
+        if (!pApp ||
+            !pApp->DoPromptFileName(newName, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
+                                    OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, pTemplate))
             return FALSE;
     }
     if (!OnSaveDocument(newName)) {
@@ -276,10 +280,9 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace)
 BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
 void CDocument::PreCloseFrame(CFrameWnd*) {}
 
-void CDocument::OnCloseDocument()
-{
+void CDocument::OnCloseDocument() {
     const BOOL bAutoDelete = m_bAutoDelete;
-    m_bAutoDelete = FALSE;   // the views' going must not delete us midway
+    m_bAutoDelete = FALSE;  // the views' going must not delete us midway
     while (!m_viewList.IsEmpty()) {
         auto* pView = static_cast<CView*>(m_viewList.GetHead());
         CFrameWnd* pFrame = pView->GetParentFrame();
@@ -297,14 +300,12 @@ void CDocument::OnCloseDocument()
     if (m_bAutoDelete) delete this;
 }
 
-BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
+BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return m_pDocTemplate && m_pDocTemplate->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CDocument::OnFileClose()
-{
+void CDocument::OnFileClose() {
     if (!SaveModified()) return;
     OnCloseDocument();
 }

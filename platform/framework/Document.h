@@ -42,7 +42,8 @@ public:
     // Writes the file through Serialize and clears the modified flag.
     virtual BOOL OnSaveDocument(LPCSTR lpszPathName);
     virtual void OnCloseDocument();
-    virtual void ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault);
+    virtual void ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving,
+                                         UINT nIDPDefault);
     virtual CFile* GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError);
     virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
 

@@ -26,13 +26,13 @@ public:
     static inline const HANDLE hFileNull = INVALID_HANDLE_VALUE;
 
     CFile();
-    CFile(LPCSTR lpszFileName, UINT nOpenFlags);   // throws CFileException
+    CFile(LPCSTR lpszFileName, UINT nOpenFlags);  // throws CFileException
     ~CFile() override;
 
     // FALSE (and the cause in *pError) when the file cannot be opened.
     virtual BOOL Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     virtual void Close();
-    virtual void Abort();   // closes without throwing
+    virtual void Abort();  // closes without throwing
     virtual UINT Read(void* lpBuf, UINT nCount);
     virtual void Write(const void* lpBuf, UINT nCount);
     virtual LONG Seek(LONG lOff, UINT nFrom);
@@ -46,8 +46,8 @@ public:
     CString GetFilePath() const { return m_strFileName; }
     CString GetFileName() const;
 
-    static void Remove(LPCSTR lpszFileName);                          // throws CFileException
-    static void Rename(LPCSTR lpszOldName, LPCSTR lpszNewName);       // throws CFileException
+    static void Remove(LPCSTR lpszFileName);                     // throws CFileException
+    static void Rename(LPCSTR lpszOldName, LPCSTR lpszNewName);  // throws CFileException
 
     HANDLE m_hFile = hFileNull;
 

@@ -10,9 +10,10 @@ class CWnd;
 
 class CFileDialog {
 public:
-    explicit CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr, LPCSTR lpszFileName = nullptr,
-                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR lpszFilter = nullptr,
-                         CWnd* pParentWnd = nullptr);
+    explicit CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr,
+                         LPCSTR lpszFileName = nullptr,
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         LPCSTR lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
     CFileDialog(const CFileDialog&) = delete;
     CFileDialog& operator=(const CFileDialog&) = delete;
     virtual ~CFileDialog() = default;
@@ -28,7 +29,7 @@ public:
 private:
     CWnd* m_pParentWnd;
     CString m_strDefExt;
-    std::string m_strFilter;   // the '|'-separated filter turned into zero-separated pairs
+    std::string m_strFilter;  // the '|'-separated filter turned into zero-separated pairs
     char m_szFileName[MAX_PATH]{};
     char m_szFileTitle[64]{};
 };

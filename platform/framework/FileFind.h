@@ -28,5 +28,5 @@ private:
     WIN32_FIND_DATAA m_next{};
     bool m_bHaveFound = false;
     bool m_bHaveNext = false;
-    CString m_strRoot;   // the pattern's directory, absolute, ending with a backslash
+    CString m_strRoot;  // the pattern's directory, absolute, ending with a backslash
 };

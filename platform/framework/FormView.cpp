@@ -13,37 +13,31 @@ CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCEA(nID
 CFormView::CFormView(LPCSTR lpszTemplateName) : m_lpszTemplateName(lpszTemplateName) {}
 
 BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
-                       CCreateContext* pContext)
-{
+                       CCreateContext* pContext) {
     AfxUiInitCommonControls();
     const LPCDLGTEMPLATEA lpTemplate = AfxUiLoadDialogTemplate(m_lpszTemplateName);
-    if (!lpTemplate || !pParentWnd)
-        return FALSE;
+    if (!lpTemplate || !pParentWnd) return FALSE;
     // The dialog functions pass no creation parameter of ours; OnCreate picks the context up here.
     m_pCreateContext = pContext;
     AfxHookWindowCreate(this);
-    const HWND hWnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), lpTemplate, pParentWnd->m_hWnd,
-                                                   AfxUiDialogProc, 0);
+    const HWND hWnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), lpTemplate,
+                                                   pParentWnd->m_hWnd, AfxUiDialogProc, 0);
     AfxUnhookWindowCreate();
     m_pCreateContext = nullptr;
-    if (!hWnd)
-        return FALSE;
+    if (!hWnd) return FALSE;
     SetDlgCtrlID(static_cast<int>(nID));
     SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (dwStyle & WS_VISIBLE)
-        ShowWindow(SW_SHOWNORMAL);
+    if (dwStyle & WS_VISIBLE) ShowWindow(SW_SHOWNORMAL);
     return TRUE;
 }
 
-int CFormView::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
+int CFormView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     lpCreateStruct->lpCreateParams = m_pCreateContext;
     return CScrollView::OnCreate(lpCreateStruct);
 }
 
-void CFormView::OnInitialUpdate()
-{
+void CFormView::OnInitialUpdate() {
     UpdateData(FALSE);
     CScrollView::OnInitialUpdate();
 }

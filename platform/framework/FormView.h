@@ -7,8 +7,8 @@
 class CFormView : public CScrollView {
     DECLARE_DYNAMIC(CFormView)
 public:
-    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                UINT nID, CCreateContext* pContext = nullptr) override;
+    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr) override;
     void OnInitialUpdate() override;
 
 protected:
@@ -22,5 +22,5 @@ protected:
     LPCSTR m_lpszTemplateName;
 
 private:
-    CCreateContext* m_pCreateContext = nullptr;   // only during Create
+    CCreateContext* m_pCreateContext = nullptr;  // only during Create
 };

@@ -33,8 +33,7 @@ CFrameWnd::~CFrameWnd() = default;
 
 void CFrameWnd::PostNcDestroy() { delete this; }
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
-{
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     if (!cs.lpszClass)
         cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
@@ -43,8 +42,8 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 }
 
 BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext)
-{
+                       CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle,
+                       CCreateContext* pContext) {
     // a frame without its menu resource still works (a program may set the menu itself)
     const HMENU hMenu = lpszMenuName ? ::LoadMenuA(AfxGetResourceHandle(), lpszMenuName) : nullptr;
     m_strTitle = lpszWindowName;
@@ -53,16 +52,16 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
     const int y = bDefault ? CW_USEDEFAULT : rect.top;
     const int cx = bDefault ? CW_USEDEFAULT : rect.right - rect.left;
     const int cy = bDefault ? CW_USEDEFAULT : rect.bottom - rect.top;
-    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, pParentWnd->GetSafeHwnd(), hMenu,
-                  pContext)) {
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy,
+                  pParentWnd->GetSafeHwnd(), hMenu, pContext)) {
         if (hMenu) ::DestroyMenu(hMenu);
         return FALSE;
     }
     return TRUE;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
-{
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
     CString strFullString;
     if (strFullString.LoadString(nIDResource)) {
         const int nEnd = strFullString.Find('\n');
@@ -72,7 +71,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     const LPCSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
                                                  reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), hIcon);
     const CString title = m_strTitle;
-    if (!Create(lpszClass, title, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCEA(nIDResource), 0, pContext))
+    if (!Create(lpszClass, title, dwDefaultStyle, rectDefault, pParentWnd,
+                MAKEINTRESOURCEA(nIDResource), 0, pContext))
         return FALSE;
     m_hMenuDefault = ::GetMenu(m_hWnd);
     LoadAccelTable(MAKEINTRESOURCEA(nIDResource));
@@ -80,31 +80,28 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     return TRUE;
 }
 
-BOOL CFrameWnd::LoadAccelTable(LPCSTR lpszResourceName)
-{
+BOOL CFrameWnd::LoadAccelTable(LPCSTR lpszResourceName) {
     m_hAccelTable = ::LoadAcceleratorsA(AfxGetResourceHandle(), lpszResourceName);
     return m_hAccelTable != nullptr;
 }
 
-BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
-{
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
         return m_hAccelTable && ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, pMsg);
     }
     return FALSE;
 }
 
-BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     // the active view first (and through it the document), then the frame, then the application
-    if (CView* pView = GetActiveView(); pView && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    if (CView* pView = GetActiveView(); pView && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     CWinApp* pApp = AfxGetApp();
     return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
-{
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
     if (CWnd::OnCreate(lpcs) == -1) return -1;
     auto* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
     if (!OnCreateClient(lpcs, pContext)) return -1;
@@ -113,44 +110,46 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
     return 0;
 }
 
-BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
-{
-    if (pContext && pContext->m_pNewViewClass) return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+    if (pContext && pContext->m_pNewViewClass)
+        return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
     return TRUE;
 }
 
-CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
-{
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
     auto* pView = static_cast<CWnd*>(pContext->m_pNewViewClass->CreateObject());
     if (!pView) return nullptr;
     // a view that fails deletes itself (PostNcDestroy)
-    if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext)) return nullptr;
-    if (pView->GetExStyle() & WS_EX_CLIENTEDGE) ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID,
+                       pContext))
+        return nullptr;
+    if (pView->GetExStyle() & WS_EX_CLIENTEDGE)
+        ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
     return pView;
 }
 
-void CFrameWnd::RecalcLayout(BOOL)
-{
+void CFrameWnd::RecalcLayout(BOOL) {
     if (m_bInRecalcLayout) return;
     m_bInRecalcLayout = TRUE;
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
     m_bInRecalcLayout = FALSE;
 }
 
-void CFrameWnd::ActivateFrame(int nCmdShow)
-{
+void CFrameWnd::ActivateFrame(int nCmdShow) {
     if (nCmdShow == -1) {
-        if (!IsWindowVisible()) nCmdShow = SW_SHOWNORMAL;
-        else if (IsIconic()) nCmdShow = SW_RESTORE;
+        if (!IsWindowVisible())
+            nCmdShow = SW_SHOWNORMAL;
+        else if (IsIconic())
+            nCmdShow = SW_RESTORE;
     }
     if (nCmdShow != -1) {
         ShowWindow(nCmdShow);
-        if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE) BringWindowToTop();
+        if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE)
+            BringWindowToTop();
     }
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
-{
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     CView* pView = nullptr;
     if (!GetActiveView()) {
         CWnd* pWnd = GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE);
@@ -176,47 +175,49 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
     OnUpdateFrameTitle(TRUE);
 }
 
-void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
-{
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if (!(GetStyle() & FWS_ADDTOTITLE)) return;
     CDocument* pDocument = GetActiveDocument();
-    if (bAddToTitle && pDocument) UpdateFrameTitleForDocument(pDocument->GetTitle());
-    else UpdateFrameTitleForDocument(nullptr);
+    if (bAddToTitle && pDocument)
+        UpdateFrameTitleForDocument(pDocument->GetTitle());
+    else
+        UpdateFrameTitleForDocument(nullptr);
 }
 
-void CFrameWnd::UpdateFrameTitleForDocument(LPCSTR lpszDocName)
-{
+void CFrameWnd::UpdateFrameTitleForDocument(LPCSTR lpszDocName) {
     CString text;
-    if (!lpszDocName || !*lpszDocName) text = m_strTitle;
-    else if (m_strTitle.IsEmpty()) text = lpszDocName;
-    else text = CString(lpszDocName) + " - " + m_strTitle;
+    if (!lpszDocName || !*lpszDocName)
+        text = m_strTitle;
+    else if (m_strTitle.IsEmpty())
+        text = lpszDocName;
+    else
+        text = CString(lpszDocName) + " - " + m_strTitle;
     CString current;
     GetWindowText(current);
     if (current != text) SetWindowText(text);
 }
 
-void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
-{
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
     CView* pViewOld = m_pViewActive;
     if (pViewNew == pViewOld) return;
     m_pViewActive = nullptr;
     if (pViewOld) pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
-    if (m_pViewActive) return;   // the old view chose another
+    if (m_pViewActive) return;  // the old view chose another
     m_pViewActive = pViewNew;
     if (pViewNew && bNotify) pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
 }
 
-CDocument* CFrameWnd::GetActiveDocument()
-{
+CDocument* CFrameWnd::GetActiveDocument() {
     CView* pView = GetActiveView();
     return pView ? pView->GetDocument() : nullptr;
 }
 
-void CFrameWnd::SetMessageText(LPCSTR lpszText) { SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(lpszText)); }
+void CFrameWnd::SetMessageText(LPCSTR lpszText) {
+    SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(lpszText));
+}
 void CFrameWnd::SetMessageText(UINT nID) { SendMessage(WM_SETMESSAGESTRING, nID); }
 
-void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
-{
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
     CString text;
     rMessage.Empty();
     if (text.LoadString(nID)) {
@@ -227,8 +228,7 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 
 CWnd* CFrameWnd::GetMessageBar() { return GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE); }
 
-LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
-{
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
     if (CWnd* pMessageBar = GetMessageBar()) {
         CString strMessage;
         LPCSTR lpsz = "";
@@ -243,32 +243,34 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CFrameWnd::OnPopMessageString(WPARAM wParam, LPARAM lParam) { return OnSetMessageString(wParam, lParam); }
+LRESULT CFrameWnd::OnPopMessageString(WPARAM wParam, LPARAM lParam) {
+    return OnSetMessageString(wParam, lParam);
+}
 
-LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
-{
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     // Floating bars are not the frame's descendants: they get the update here.
     POSITION pos = m_listControlBars.GetHeadPosition();
     while (pos) {
         auto* pBar = reinterpret_cast<CWnd*>(m_listControlBars.GetNext(pos));
-        if (pBar && pBar->m_hWnd && ::IsWindowVisible(pBar->m_hWnd) && pBar->GetTopLevelParent() != this)
+        if (pBar && pBar->m_hWnd && ::IsWindowVisible(pBar->m_hWnd) &&
+            pBar->GetTopLevelParent() != this)
             AfxCallWndProc(pBar, pBar->m_hWnd, WM_IDLEUPDATECMDUI, wParam, 0);
     }
     OnUpdateFrameTitle(TRUE);
     return 0;
 }
 
-void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu)
-{
+void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
     if (bSysMenu || !pMenu) return;
     CCmdUI state;
     state.m_pMenu = pMenu;
     state.m_nIndexMax = pMenu->GetMenuItemCount();
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++) {
         state.m_nID = pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
-        if (state.m_nID == 0) continue;   // separator
+        if (state.m_nID == 0) continue;  // separator
         if (state.m_nID == static_cast<UINT>(-1)) {
-            // a popup: it takes the state of its first item, and is never disabled for want of a handler
+            // a popup: it takes the state of its first item, and is never disabled for want of a
+            // handler
             state.m_pSubMenu = pMenu->GetSubMenu(static_cast<int>(state.m_nIndex));
             if (!state.m_pSubMenu) continue;
             state.m_nID = state.m_pSubMenu->GetMenuItemID(0);
@@ -282,17 +284,17 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu)
         const UINT nCount = pMenu->GetMenuItemCount();
         if (nCount < state.m_nIndexMax) {
             state.m_nIndex -= state.m_nIndexMax - nCount;
-            while (state.m_nIndex < nCount && pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
+            while (state.m_nIndex < nCount &&
+                   pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
                 state.m_nIndex++;
         }
         state.m_nIndexMax = nCount;
     }
 }
 
-void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
-{
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
     if (nFlags == 0xFFFF && !hSysMenu) {
-        SetMessageText(AFX_IDS_IDLEMESSAGE);   // the menu has closed
+        SetMessageText(AFX_IDS_IDLEMESSAGE);  // the menu has closed
     } else if (nItemID == 0 || (nFlags & (MF_SEPARATOR | MF_POPUP)) || nItemID >= 0xF000) {
         SetMessageText("");
     } else {
@@ -300,8 +302,7 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
     }
 }
 
-void CFrameWnd::OnDropFiles(HDROP hDropInfo)
-{
+void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
     SetActiveWindow();
     const UINT nFiles = ::DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
     CWinApp* pApp = AfxGetApp();
@@ -313,8 +314,7 @@ void CFrameWnd::OnDropFiles(HDROP hDropInfo)
     ::DragFinish(hDropInfo);
 }
 
-void CFrameWnd::OnClose()
-{
+void CFrameWnd::OnClose() {
     CDocument* pDocument = GetActiveDocument();
     if (pDocument && !pDocument->CanCloseFrame(this)) return;
     CWinApp* pApp = AfxGetApp();
@@ -334,26 +334,24 @@ void CFrameWnd::OnClose()
     DestroyWindow();
 }
 
-void CFrameWnd::OnDestroy()
-{
+void CFrameWnd::OnDestroy() {
     if (m_hMenuDefault && ::GetMenu(m_hWnd) != m_hMenuDefault) ::DestroyMenu(m_hMenuDefault);
     CWnd::OnDestroy();
 }
 
-void CFrameWnd::OnSize(UINT nType, int cx, int cy)
-{
+void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     if (nType != SIZE_MINIMIZED) RecalcLayout();
 }
 
-void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
-{
-    if (m_pViewActive && m_pViewActive->m_hWnd) m_pViewActive->SetFocus();
-    else CWnd::OnSetFocus(pOldWnd);
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (m_pViewActive && m_pViewActive->m_hWnd)
+        m_pViewActive->SetFocus();
+    else
+        CWnd::OnSetFocus(pOldWnd);
 }
 
-BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)
-{
+BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC) {
     // the pane covers the client area; erasing under it would only flicker
     if (m_pViewActive) return TRUE;
     return CWnd::OnEraseBkgnd(pDC);

@@ -21,10 +21,12 @@ public:
     static const CRect rectDefault;
 
     BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
-                const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCSTR lpszMenuName = nullptr,
-                DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+                const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr,
+                LPCSTR lpszMenuName = nullptr, DWORD dwExStyle = 0,
+                CCreateContext* pContext = nullptr);
     // Creates the frame with the menu, accelerators, icon and title of the resource id.
-    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+    virtual BOOL LoadFrame(UINT nIDResource,
+                           DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
     BOOL LoadAccelTable(LPCSTR lpszResourceName);
     HACCEL GetDefaultAccelerator() const { return m_hAccelTable; }
@@ -69,7 +71,7 @@ public:
     BOOL m_bAutoMenuEnable = TRUE;
     CRect m_rectBorder;
     DWORD m_dwDockStyle = 0;
-    CPtrList m_listControlBars;   // CControlBar*, kept by the bars
+    CPtrList m_listControlBars;  // CControlBar*, kept by the bars
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

@@ -29,19 +29,20 @@ constexpr BuiltInString kBuiltIn[] = {
     {AFX_IDP_COMMAND_FAILURE, "Command failed."},
     {AFX_IDP_FAILED_MEMORY_ALLOC, "Insufficient memory to perform operation."},
     {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
-    {AFX_IDP_FAILED_INVALID_PATH, "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+    {AFX_IDP_FAILED_INVALID_PATH,
+     "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
     {AFX_IDP_FAILED_DISK_FULL, "Destination disk drive is full."},
     {AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, it is opened by someone else."},
-    {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1, it is read-only or opened by someone else."},
+    {AFX_IDP_FAILED_ACCESS_WRITE,
+     "Unable to write to %1, it is read-only or opened by someone else."},
     {AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
     {AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
     {AFX_IDS_RESOURCE_EXCEPTION, "A required resource was unavailable."},
 };
 
-} // namespace
+}  // namespace
 
-std::string AfxLoadFrameworkString(UINT nID)
-{
+std::string AfxLoadFrameworkString(UINT nID) {
     char buffer[4096];
     const int n = LoadStringA(AfxGetResourceHandle(), nID, buffer, sizeof buffer);
     if (n > 0) return std::string(buffer, static_cast<size_t>(n));

@@ -33,7 +33,7 @@ class CPen : public CGdiObject {
     DECLARE_DYNAMIC(CPen)
 public:
     CPen() = default;
-    CPen(int nPenStyle, int nWidth, COLORREF crColor);   // throws CResourceException
+    CPen(int nPenStyle, int nWidth, COLORREF crColor);  // throws CResourceException
     operator HPEN() const { return static_cast<HPEN>(GetSafeHandle()); }
     static CPen* FromHandle(HPEN hPen);
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
@@ -43,7 +43,7 @@ class CBrush : public CGdiObject {
     DECLARE_DYNAMIC(CBrush)
 public:
     CBrush() = default;
-    explicit CBrush(COLORREF crColor);   // throws CResourceException
+    explicit CBrush(COLORREF crColor);  // throws CResourceException
     operator HBRUSH() const { return static_cast<HBRUSH>(GetSafeHandle()); }
     static CBrush* FromHandle(HBRUSH hBrush);
     BOOL CreateSolidBrush(COLORREF crColor);
@@ -57,9 +57,10 @@ public:
     operator HFONT() const { return static_cast<HFONT>(GetSafeHandle()); }
     static CFont* FromHandle(HFONT hFont);
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
-    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
-                    BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
-                    BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename);
+    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
+                    BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
+                    BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
+                    LPCSTR lpszFacename);
     int GetLogFont(LOGFONT* pLogFont) const { return GetObject(sizeof(LOGFONT), pLogFont); }
 };
 
@@ -83,7 +84,8 @@ public:
     BOOL CreatePalette(LPLOGPALETTE lpLogPalette);
     BOOL CreateHalftonePalette(class CDC* pDC);
     int GetEntryCount() const;
-    UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const;
+    UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries,
+                           LPPALETTEENTRY lpPaletteColors) const;
     UINT SetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors);
     UINT GetNearestPaletteIndex(COLORREF crColor) const;
 };

@@ -6,13 +6,28 @@
 class CSize : public tagSIZE {
 public:
     CSize() { cx = cy = 0; }
-    CSize(int initCX, int initCY) { cx = initCX; cy = initCY; }
-    CSize(SIZE initSize) { cx = initSize.cx; cy = initSize.cy; }
-    CSize(DWORD dwSize) { cx = static_cast<short>(LOWORD(dwSize)); cy = static_cast<short>(HIWORD(dwSize)); }
+    CSize(int initCX, int initCY) {
+        cx = initCX;
+        cy = initCY;
+    }
+    CSize(SIZE initSize) {
+        cx = initSize.cx;
+        cy = initSize.cy;
+    }
+    CSize(DWORD dwSize) {
+        cx = static_cast<short>(LOWORD(dwSize));
+        cy = static_cast<short>(HIWORD(dwSize));
+    }
     BOOL operator==(SIZE s) const { return cx == s.cx && cy == s.cy; }
     BOOL operator!=(SIZE s) const { return !(*this == s); }
-    void operator+=(SIZE s) { cx += s.cx; cy += s.cy; }
-    void operator-=(SIZE s) { cx -= s.cx; cy -= s.cy; }
+    void operator+=(SIZE s) {
+        cx += s.cx;
+        cy += s.cy;
+    }
+    void operator-=(SIZE s) {
+        cx -= s.cx;
+        cy -= s.cy;
+    }
     CSize operator+(SIZE s) const { return CSize(cx + s.cx, cy + s.cy); }
     CSize operator-(SIZE s) const { return CSize(cx - s.cx, cy - s.cy); }
     CSize operator-() const { return CSize(-cx, -cy); }
@@ -21,19 +36,46 @@ public:
 class CPoint : public tagPOINT {
 public:
     CPoint() { x = y = 0; }
-    CPoint(int initX, int initY) { x = initX; y = initY; }
-    CPoint(POINT initPt) { x = initPt.x; y = initPt.y; }
-    CPoint(SIZE initSize) { x = initSize.cx; y = initSize.cy; }
-    CPoint(DWORD dwPoint) { x = static_cast<short>(LOWORD(dwPoint)); y = static_cast<short>(HIWORD(dwPoint)); }
-    void Offset(int xOffset, int yOffset) { x += xOffset; y += yOffset; }
+    CPoint(int initX, int initY) {
+        x = initX;
+        y = initY;
+    }
+    CPoint(POINT initPt) {
+        x = initPt.x;
+        y = initPt.y;
+    }
+    CPoint(SIZE initSize) {
+        x = initSize.cx;
+        y = initSize.cy;
+    }
+    CPoint(DWORD dwPoint) {
+        x = static_cast<short>(LOWORD(dwPoint));
+        y = static_cast<short>(HIWORD(dwPoint));
+    }
+    void Offset(int xOffset, int yOffset) {
+        x += xOffset;
+        y += yOffset;
+    }
     void Offset(POINT point) { Offset(point.x, point.y); }
     void Offset(SIZE size) { Offset(size.cx, size.cy); }
     BOOL operator==(POINT p) const { return x == p.x && y == p.y; }
     BOOL operator!=(POINT p) const { return !(*this == p); }
-    void operator+=(SIZE s) { x += s.cx; y += s.cy; }
-    void operator-=(SIZE s) { x -= s.cx; y -= s.cy; }
-    void operator+=(POINT p) { x += p.x; y += p.y; }
-    void operator-=(POINT p) { x -= p.x; y -= p.y; }
+    void operator+=(SIZE s) {
+        x += s.cx;
+        y += s.cy;
+    }
+    void operator-=(SIZE s) {
+        x -= s.cx;
+        y -= s.cy;
+    }
+    void operator+=(POINT p) {
+        x += p.x;
+        y += p.y;
+    }
+    void operator-=(POINT p) {
+        x -= p.x;
+        y -= p.y;
+    }
     CPoint operator+(SIZE s) const { return CPoint(x + s.cx, y + s.cy); }
     CPoint operator-(SIZE s) const { return CPoint(x - s.cx, y - s.cy); }
     CPoint operator+(POINT p) const { return CPoint(x + p.x, y + p.y); }
@@ -44,11 +86,26 @@ public:
 class CRect : public tagRECT {
 public:
     CRect() { left = top = right = bottom = 0; }
-    CRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
+    CRect(int l, int t, int r, int b) {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     CRect(const RECT& src) { CopyRect(&src); }
     CRect(LPCRECT lpSrcRect) { CopyRect(lpSrcRect); }
-    CRect(POINT point, SIZE size) { left = point.x; top = point.y; right = left + size.cx; bottom = top + size.cy; }
-    CRect(POINT topLeft, POINT bottomRight) { left = topLeft.x; top = topLeft.y; right = bottomRight.x; bottom = bottomRight.y; }
+    CRect(POINT point, SIZE size) {
+        left = point.x;
+        top = point.y;
+        right = left + size.cx;
+        bottom = top + size.cy;
+    }
+    CRect(POINT topLeft, POINT bottomRight) {
+        left = topLeft.x;
+        top = topLeft.y;
+        right = bottomRight.x;
+        bottom = bottomRight.y;
+    }
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
@@ -76,10 +133,17 @@ public:
     void OffsetRect(int x, int y) { ::OffsetRect(this, x, y); }
     void OffsetRect(POINT point) { ::OffsetRect(this, point.x, point.y); }
     void OffsetRect(SIZE size) { ::OffsetRect(this, size.cx, size.cy); }
-    void NormalizeRect()
-    {
-        if (left > right) { const LONG t = left; left = right; right = t; }
-        if (top > bottom) { const LONG t = top; top = bottom; bottom = t; }
+    void NormalizeRect() {
+        if (left > right) {
+            const LONG t = left;
+            left = right;
+            right = t;
+        }
+        if (top > bottom) {
+            const LONG t = top;
+            top = bottom;
+            bottom = t;
+        }
     }
     BOOL IntersectRect(LPCRECT r1, LPCRECT r2) { return ::IntersectRect(this, r1, r2); }
     BOOL UnionRect(LPCRECT r1, LPCRECT r2) { return ::UnionRect(this, r1, r2); }
@@ -94,8 +158,24 @@ public:
     void operator-=(SIZE size) { OffsetRect(-size.cx, -size.cy); }
     void operator&=(const RECT& rect) { ::IntersectRect(this, this, &rect); }
     void operator|=(const RECT& rect) { ::UnionRect(this, this, &rect); }
-    CRect operator+(POINT pt) const { CRect r(*this); r.OffsetRect(pt); return r; }
-    CRect operator-(POINT pt) const { CRect r(*this); r.OffsetRect(-pt.x, -pt.y); return r; }
-    CRect operator&(const RECT& rect2) const { CRect r; ::IntersectRect(&r, this, &rect2); return r; }
-    CRect operator|(const RECT& rect2) const { CRect r; ::UnionRect(&r, this, &rect2); return r; }
+    CRect operator+(POINT pt) const {
+        CRect r(*this);
+        r.OffsetRect(pt);
+        return r;
+    }
+    CRect operator-(POINT pt) const {
+        CRect r(*this);
+        r.OffsetRect(-pt.x, -pt.y);
+        return r;
+    }
+    CRect operator&(const RECT& rect2) const {
+        CRect r;
+        ::IntersectRect(&r, this, &rect2);
+        return r;
+    }
+    CRect operator|(const RECT& rect2) const {
+        CRect r;
+        ::UnionRect(&r, this, &rect2);
+        return r;
+    }
 };

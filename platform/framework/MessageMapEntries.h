@@ -21,195 +21,206 @@ template <auto pmf, size_t I>
 using HandlerArg = typename MemberTraits<decltype(pmf)>::template Arg<I>;
 
 template <auto pmf>
-HandlerClass<pmf>* Self(CCmdTarget* pTarget)
-{
+HandlerClass<pmf>* Self(CCmdTarget* pTarget) {
     return static_cast<HandlerClass<pmf>*>(pTarget);
 }
 
 // The framework object for a handle, typed as the handler's parameter (CWnd*, CListBox*,
 // CDC*, CMenu*, ...): the parameter's class supplies FromHandle.
 template <auto pmf, size_t I, class H>
-HandlerArg<pmf, I> Object(H handle)
-{
+HandlerArg<pmf, I> Object(H handle) {
     using Target = std::remove_pointer_t<HandlerArg<pmf, I>>;
     return static_cast<HandlerArg<pmf, I>>(Target::FromHandle(handle));
 }
 
-inline CPoint PointFrom(LPARAM lParam)
-{
+inline CPoint PointFrom(LPARAM lParam) {
     return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
 }
 
 // void OnX()
 template <auto pmf>
-LRESULT Call_v(CCmdTarget* t, const AFX_MSGCALL&) { (Self<pmf>(t)->*pmf)(); return 0; }
+LRESULT Call_v(CCmdTarget* t, const AFX_MSGCALL&) {
+    (Self<pmf>(t)->*pmf)();
+    return 0;
+}
 // BOOL/int OnX()
 template <auto pmf>
-LRESULT Call_i(CCmdTarget* t, const AFX_MSGCALL&) { return (Self<pmf>(t)->*pmf)(); }
+LRESULT Call_i(CCmdTarget* t, const AFX_MSGCALL&) {
+    return (Self<pmf>(t)->*pmf)();
+}
 // Command handlers answer TRUE: the command was taken.
 template <auto pmf>
-LRESULT Call_Cmd(CCmdTarget* t, const AFX_MSGCALL&) { (Self<pmf>(t)->*pmf)(); return TRUE; }
+LRESULT Call_Cmd(CCmdTarget* t, const AFX_MSGCALL&) {
+    (Self<pmf>(t)->*pmf)();
+    return TRUE;
+}
 // void OnX(UINT nID) for command ranges
 template <auto pmf>
-LRESULT Call_CmdRange(CCmdTarget* t, const AFX_MSGCALL& c) { (Self<pmf>(t)->*pmf)(c.nID); return TRUE; }
+LRESULT Call_CmdRange(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(c.nID);
+    return TRUE;
+}
 // BOOL OnX(UINT nID)
 template <auto pmf>
-LRESULT Call_bId(CCmdTarget* t, const AFX_MSGCALL& c) { return (Self<pmf>(t)->*pmf)(c.nID); }
+LRESULT Call_bId(CCmdTarget* t, const AFX_MSGCALL& c) {
+    return (Self<pmf>(t)->*pmf)(c.nID);
+}
 template <auto pmf>
-LRESULT Call_UI(CCmdTarget* t, const AFX_MSGCALL& c) { (Self<pmf>(t)->*pmf)(static_cast<CCmdUI*>(c.pExtra)); return 0; }
+LRESULT Call_UI(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(static_cast<CCmdUI*>(c.pExtra));
+    return 0;
+}
 template <auto pmf>
-LRESULT Call_UIRange(CCmdTarget* t, const AFX_MSGCALL& c) { (Self<pmf>(t)->*pmf)(static_cast<CCmdUI*>(c.pExtra), c.nID); return 0; }
+LRESULT Call_UIRange(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(static_cast<CCmdUI*>(c.pExtra), c.nID);
+    return 0;
+}
 template <auto pmf>
-LRESULT Call_Notify(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_Notify(CCmdTarget* t, const AFX_MSGCALL& c) {
     const auto* n = static_cast<const AFX_NOTIFY*>(c.pExtra);
     (Self<pmf>(t)->*pmf)(n->pNMHDR, n->pResult);
     return TRUE;
 }
 // LRESULT OnX(WPARAM, LPARAM)
 template <auto pmf>
-LRESULT Call_lwl(CCmdTarget* t, const AFX_MSGCALL& c) { return (Self<pmf>(t)->*pmf)(c.wParam, c.lParam); }
+LRESULT Call_lwl(CCmdTarget* t, const AFX_MSGCALL& c) {
+    return (Self<pmf>(t)->*pmf)(c.wParam, c.lParam);
+}
 
 template <auto pmf>
-LRESULT Call_Create(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_Create(CCmdTarget* t, const AFX_MSGCALL& c) {
     return (Self<pmf>(t)->*pmf)(reinterpret_cast<LPCREATESTRUCT>(c.lParam));
 }
 template <auto pmf>
-LRESULT Call_Size(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), static_cast<short>(LOWORD(c.lParam)), static_cast<short>(HIWORD(c.lParam)));
+LRESULT Call_Size(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), static_cast<short>(LOWORD(c.lParam)),
+                         static_cast<short>(HIWORD(c.lParam)));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_Sizing(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_Sizing(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), reinterpret_cast<LPRECT>(c.lParam));
     return TRUE;
 }
 template <auto pmf>
-LRESULT Call_Timer(CCmdTarget* t, const AFX_MSGCALL& c) { (Self<pmf>(t)->*pmf)(c.wParam); return 0; }
+LRESULT Call_Timer(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(c.wParam);
+    return 0;
+}
 template <auto pmf>
-LRESULT Call_Mouse(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_Mouse(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), PointFrom(c.lParam));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_Key(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_Key(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_DC(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_DC(CCmdTarget* t, const AFX_MSGCALL& c) {
     return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HDC>(c.wParam)));
 }
 template <auto pmf>
-LRESULT Call_Wnd(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_Wnd(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)));
     return 0;
 }
 // BOOL/int OnX(CWnd*, UINT nHitTest, UINT message): WM_SETCURSOR, WM_MOUSEACTIVATE
 template <auto pmf>
-LRESULT Call_HitTest(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
+LRESULT Call_HitTest(CCmdTarget* t, const AFX_MSGCALL& c) {
+    return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam),
+                                HIWORD(c.lParam));
 }
 template <auto pmf>
-LRESULT Call_Activate(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)), static_cast<BOOL>(HIWORD(c.wParam)));
+LRESULT Call_Activate(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)),
+                         static_cast<BOOL>(HIWORD(c.wParam)));
     return 0;
 }
 // void OnX(wParam, lParam) in the handler's own types: WM_ACTIVATEAPP, WM_SHOWWINDOW, WM_SYSCOMMAND
 template <auto pmf>
-LRESULT Call_vwl(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_vwl(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(c.wParam, c.lParam);
     return 0;
 }
 // void OnX(BOOL)
 template <auto pmf>
-LRESULT Call_vb(CCmdTarget* t, const AFX_MSGCALL& c) { (Self<pmf>(t)->*pmf)(static_cast<BOOL>(c.wParam)); return 0; }
+LRESULT Call_vb(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(static_cast<BOOL>(c.wParam));
+    return 0;
+}
 // void OnX(STRUCT*) with the structure in lParam
 template <auto pmf>
-LRESULT Call_vpl(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_vpl(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(reinterpret_cast<HandlerArg<pmf, 0>>(c.lParam));
     return 0;
 }
 // void OnX(int nIDCtl, STRUCT*) : owner-draw messages
 template <auto pmf>
-LRESULT Call_OwnerDraw(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(static_cast<int>(c.wParam), reinterpret_cast<HandlerArg<pmf, 1>>(c.lParam));
+LRESULT Call_OwnerDraw(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(static_cast<int>(c.wParam),
+                         reinterpret_cast<HandlerArg<pmf, 1>>(c.lParam));
     return TRUE;
 }
 template <auto pmf>
-LRESULT Call_Scroll(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)), Object<pmf, 2>(reinterpret_cast<HWND>(c.lParam)));
+LRESULT Call_Scroll(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)),
+                         Object<pmf, 2>(reinterpret_cast<HWND>(c.lParam)));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_ScrollReflect(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_ScrollReflect(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_VKeyToItem(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    return (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)), HIWORD(c.wParam));
+LRESULT Call_VKeyToItem(CCmdTarget* t, const AFX_MSGCALL& c) {
+    return (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)),
+                                HIWORD(c.wParam));
 }
 template <auto pmf>
-LRESULT Call_VKeyToItemReflect(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_VKeyToItemReflect(CCmdTarget* t, const AFX_MSGCALL& c) {
     return (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), HIWORD(c.wParam));
 }
 template <auto pmf>
-LRESULT Call_CtlColor(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_CtlColor(CCmdTarget* t, const AFX_MSGCALL& c) {
     const auto* cc = reinterpret_cast<const AFX_CTLCOLOR*>(c.lParam);
-    return reinterpret_cast<LRESULT>((Self<pmf>(t)->*pmf)(Object<pmf, 0>(cc->hDC), Object<pmf, 1>(cc->hWnd), cc->nCtlType));
+    return reinterpret_cast<LRESULT>(
+        (Self<pmf>(t)->*pmf)(Object<pmf, 0>(cc->hDC), Object<pmf, 1>(cc->hWnd), cc->nCtlType));
 }
 template <auto pmf>
-LRESULT Call_CtlColorReflect(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_CtlColorReflect(CCmdTarget* t, const AFX_MSGCALL& c) {
     const auto* cc = reinterpret_cast<const AFX_CTLCOLOR*>(c.lParam);
     return reinterpret_cast<LRESULT>((Self<pmf>(t)->*pmf)(Object<pmf, 0>(cc->hDC), cc->nCtlType));
 }
 template <auto pmf>
-LRESULT Call_InitMenuPopup(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HMENU>(c.wParam)), LOWORD(c.lParam), static_cast<BOOL>(HIWORD(c.lParam)));
+LRESULT Call_InitMenuPopup(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HMENU>(c.wParam)), LOWORD(c.lParam),
+                         static_cast<BOOL>(HIWORD(c.lParam)));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_MenuSelect(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_MenuSelect(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_DropFiles(CCmdTarget* t, const AFX_MSGCALL& c)
-{
+LRESULT Call_DropFiles(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(reinterpret_cast<HDROP>(c.wParam));
     return 0;
 }
 template <auto pmf>
-LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c)
-{
-    (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)));
+LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c) {
+    (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam),
+                         Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)));
     return 0;
 }
 
-} // namespace afx
+}  // namespace afx
 
-#define AFX_WM_ENTRY(message, thunk, memberFxn) {message, 0, 0, 0, &afx::thunk<&ThisClass::memberFxn>},
+#define AFX_WM_ENTRY(message, thunk, memberFxn) \
+    {message, 0, 0, 0, &afx::thunk<&ThisClass::memberFxn>},
 
 // Window messages
 #define ON_WM_CREATE() AFX_WM_ENTRY(WM_CREATE, Call_Create, OnCreate)
@@ -258,26 +269,46 @@ LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c)
 #define ON_WM_CTLCOLOR() AFX_WM_ENTRY(WM_CTLCOLOR, Call_CtlColor, OnCtlColor)
 
 // Messages reflected to the control that caused them
-#define ON_WM_CTLCOLOR_REFLECT() AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, Call_CtlColorReflect, CtlColor)
-#define ON_WM_HSCROLL_REFLECT() AFX_WM_ENTRY(WM_REFLECT_BASE + WM_HSCROLL, Call_ScrollReflect, HScroll)
-#define ON_WM_VSCROLL_REFLECT() AFX_WM_ENTRY(WM_REFLECT_BASE + WM_VSCROLL, Call_ScrollReflect, VScroll)
-#define ON_WM_VKEYTOITEM_REFLECT() AFX_WM_ENTRY(WM_REFLECT_BASE + WM_VKEYTOITEM, Call_VKeyToItemReflect, VKeyToItem)
+#define ON_WM_CTLCOLOR_REFLECT() \
+    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, Call_CtlColorReflect, CtlColor)
+#define ON_WM_HSCROLL_REFLECT() \
+    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_HSCROLL, Call_ScrollReflect, HScroll)
+#define ON_WM_VSCROLL_REFLECT() \
+    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_VSCROLL, Call_ScrollReflect, VScroll)
+#define ON_WM_VKEYTOITEM_REFLECT() \
+    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_VKEYTOITEM, Call_VKeyToItemReflect, VKeyToItem)
 
 // Any message: LRESULT OnX(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn) {message, 0, 0, 0, &afx::Call_lwl<&ThisClass::memberFxn>},
 
 // Commands and their update handlers
-#define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::Call_Cmd<&ThisClass::memberFxn>},
-#define ON_COMMAND_EX(id, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::Call_bId<&ThisClass::memberFxn>},
-#define ON_COMMAND_RANGE(id, idLast, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), &afx::Call_CmdRange<&ThisClass::memberFxn>},
-#define ON_UPDATE_COMMAND_UI(id, memberFxn) {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), &afx::Call_UI<&ThisClass::memberFxn>},
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), &afx::Call_UIRange<&ThisClass::memberFxn>},
+#define ON_COMMAND(id, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::Call_Cmd<&ThisClass::memberFxn>},
+#define ON_COMMAND_EX(id, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::Call_bId<&ThisClass::memberFxn>},
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)          \
+    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), \
+     &afx::Call_CmdRange<&ThisClass::memberFxn>},
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                    \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), \
+     &afx::Call_UI<&ThisClass::memberFxn>},
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)          \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), \
+     &afx::Call_UIRange<&ThisClass::memberFxn>},
 
 // Control notifications to the parent, and reflected to the control itself
-#define ON_CONTROL(wNotifyCode, id, memberFxn) {WM_COMMAND, (WORD)(wNotifyCode), (UINT)(id), (UINT)(id), &afx::Call_Cmd<&ThisClass::memberFxn>},
-#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn) {WM_REFLECT_BASE + WM_COMMAND, (WORD)(wNotifyCode), 0, 0, &afx::Call_Cmd<&ThisClass::memberFxn>},
-#define ON_NOTIFY(wNotifyCode, id, memberFxn) {WM_NOTIFY, (WORD)(int)(wNotifyCode), (UINT)(id), (UINT)(id), &afx::Call_Notify<&ThisClass::memberFxn>},
-#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn) {WM_REFLECT_BASE + WM_NOTIFY, (WORD)(int)(wNotifyCode), 0, 0, &afx::Call_Notify<&ThisClass::memberFxn>},
+#define ON_CONTROL(wNotifyCode, id, memberFxn)                \
+    {WM_COMMAND, (WORD)(wNotifyCode), (UINT)(id), (UINT)(id), \
+     &afx::Call_Cmd<&ThisClass::memberFxn>},
+#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)            \
+    {WM_REFLECT_BASE + WM_COMMAND, (WORD)(wNotifyCode), 0, 0, \
+     &afx::Call_Cmd<&ThisClass::memberFxn>},
+#define ON_NOTIFY(wNotifyCode, id, memberFxn)                     \
+    {WM_NOTIFY, (WORD)(int)(wNotifyCode), (UINT)(id), (UINT)(id), \
+     &afx::Call_Notify<&ThisClass::memberFxn>},
+#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                 \
+    {WM_REFLECT_BASE + WM_NOTIFY, (WORD)(int)(wNotifyCode), 0, 0, \
+     &afx::Call_Notify<&ThisClass::memberFxn>},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)

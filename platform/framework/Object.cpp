@@ -4,51 +4,43 @@
 #include <cstring>
 
 namespace {
-CRuntimeClass*& FirstClass()
-{
+CRuntimeClass*& FirstClass() {
     static CRuntimeClass* s_pFirstClass = nullptr;
     return s_pFirstClass;
 }
-} // namespace
+}  // namespace
 
-CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, nullptr, nullptr, nullptr};
+CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF,
+                                       nullptr,   nullptr,         nullptr};
 static const AFX_CLASSINIT _init_CObject(&CObject::classCObject);
 
-AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass)
-{
+AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) {
     pNewClass->m_pNextClass = FirstClass();
     FirstClass() = pNewClass;
 }
 
-CObject* CRuntimeClass::CreateObject()
-{
-    return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
-}
+CObject* CRuntimeClass::CreateObject() { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 
-BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
-{
+BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
     for (const CRuntimeClass* p = this; p; p = p->m_pBaseClass)
         if (p == pBaseClass) return TRUE;
     return FALSE;
 }
 
-CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName)
-{
+CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName) {
     for (CRuntimeClass* p = FirstClass(); p; p = p->m_pNextClass)
         if (strcmp(p->m_lpszClassName, lpszClassName) == 0) return p;
     return nullptr;
 }
 
-void CRuntimeClass::Store(CArchive& ar) const
-{
+void CRuntimeClass::Store(CArchive& ar) const {
     const WORD nLen = static_cast<WORD>(strlen(m_lpszClassName));
     ar << static_cast<WORD>(m_wSchema & ~VERSIONABLE_SCHEMA);
     ar << nLen;
     ar.Write(m_lpszClassName, nLen);
 }
 
-CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum)
-{
+CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum) {
     // Class names are short; a longer one marks a foreign file.
     constexpr UINT kMaxName = 64;
     WORD wSchema = 0;
@@ -65,8 +57,7 @@ CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum)
 
 CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
 
-BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
-{
+BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const {
     return GetRuntimeClass()->IsDerivedFrom(pClass);
 }
 

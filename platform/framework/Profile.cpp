@@ -7,18 +7,18 @@
 #include <cstring>
 #include <vector>
 
-HKEY CWinApp::GetAppRegistryKey()
-{
+HKEY CWinApp::GetAppRegistryKey() {
     if (!m_pszRegistryKey || !m_pszProfileName) return nullptr;
     HKEY hSoftKey = nullptr;
     HKEY hCompanyKey = nullptr;
     HKEY hAppKey = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_WRITE | KEY_READ, &hSoftKey) == ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_WRITE | KEY_READ, &hSoftKey) ==
+        ERROR_SUCCESS) {
         DWORD dw = 0;
-        if (RegCreateKeyExA(hSoftKey, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                            nullptr, &hCompanyKey, &dw) == ERROR_SUCCESS) {
-            RegCreateKeyExA(hCompanyKey, m_pszProfileName, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                            nullptr, &hAppKey, &dw);
+        if (RegCreateKeyExA(hSoftKey, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                            KEY_WRITE | KEY_READ, nullptr, &hCompanyKey, &dw) == ERROR_SUCCESS) {
+            RegCreateKeyExA(hCompanyKey, m_pszProfileName, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                            KEY_WRITE | KEY_READ, nullptr, &hAppKey, &dw);
         }
     }
     if (hSoftKey) RegCloseKey(hSoftKey);
@@ -26,34 +26,33 @@ HKEY CWinApp::GetAppRegistryKey()
     return hAppKey;
 }
 
-HKEY CWinApp::GetSectionKey(LPCSTR lpszSection)
-{
+HKEY CWinApp::GetSectionKey(LPCSTR lpszSection) {
     HKEY hAppKey = GetAppRegistryKey();
     if (!hAppKey) return nullptr;
     HKEY hSectionKey = nullptr;
     DWORD dw = 0;
-    RegCreateKeyExA(hAppKey, lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr,
-                    &hSectionKey, &dw);
+    RegCreateKeyExA(hAppKey, lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
+                    nullptr, &hSectionKey, &dw);
     RegCloseKey(hAppKey);
     return hSectionKey;
 }
 
 namespace {
 // The raw value of an entry with its type; FALSE when absent.
-BOOL QueryValue(HKEY hSecKey, LPCSTR lpszEntry, DWORD& dwType, std::vector<BYTE>& data)
-{
+BOOL QueryValue(HKEY hSecKey, LPCSTR lpszEntry, DWORD& dwType, std::vector<BYTE>& data) {
     DWORD dwCount = 0;
-    if (RegQueryValueExA(hSecKey, lpszEntry, nullptr, &dwType, nullptr, &dwCount) != ERROR_SUCCESS) return FALSE;
+    if (RegQueryValueExA(hSecKey, lpszEntry, nullptr, &dwType, nullptr, &dwCount) != ERROR_SUCCESS)
+        return FALSE;
     data.resize(dwCount);
     if (dwCount == 0) return TRUE;
-    return RegQueryValueExA(hSecKey, lpszEntry, nullptr, &dwType, data.data(), &dwCount) == ERROR_SUCCESS;
+    return RegQueryValueExA(hSecKey, lpszEntry, nullptr, &dwType, data.data(), &dwCount) ==
+           ERROR_SUCCESS;
 }
 
 class CSectionKey {
 public:
     CSectionKey(CWinApp& app, LPCSTR lpszSection) : m_hKey(app.GetSectionKey(lpszSection)) {}
-    ~CSectionKey()
-    {
+    ~CSectionKey() {
         if (m_hKey) RegCloseKey(m_hKey);
     }
     CSectionKey(const CSectionKey&) = delete;
@@ -63,24 +62,24 @@ public:
 private:
     HKEY m_hKey;
 };
-} // namespace
+}  // namespace
 
-UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
-{
-    if (!m_pszRegistryKey) return GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, m_pszProfileName);
+UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) {
+    if (!m_pszRegistryKey)
+        return GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, m_pszProfileName);
     const CSectionKey key(*this, lpszSection);
     if (!key.get()) return static_cast<UINT>(nDefault);
     DWORD dwType = 0;
     std::vector<BYTE> data;
-    if (!QueryValue(key.get(), lpszEntry, dwType, data) || dwType != REG_DWORD || data.size() != sizeof(DWORD))
+    if (!QueryValue(key.get(), lpszEntry, dwType, data) || dwType != REG_DWORD ||
+        data.size() != sizeof(DWORD))
         return static_cast<UINT>(nDefault);
     DWORD dwValue = 0;
     memcpy(&dwValue, data.data(), sizeof dwValue);
     return dwValue;
 }
 
-BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
-{
+BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) {
     if (!m_pszRegistryKey) {
         char szT[16];
         wsprintfA(szT, "%d", nValue);
@@ -89,23 +88,24 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
     const CSectionKey key(*this, lpszSection);
     if (!key.get()) return FALSE;
     const DWORD dwValue = static_cast<DWORD>(nValue);
-    return RegSetValueExA(key.get(), lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwValue), sizeof dwValue) ==
-           ERROR_SUCCESS;
+    return RegSetValueExA(key.get(), lpszEntry, 0, REG_DWORD,
+                          reinterpret_cast<const BYTE*>(&dwValue), sizeof dwValue) == ERROR_SUCCESS;
 }
 
-CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
-{
+CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
     if (!lpszDefault) lpszDefault = "";
     if (!m_pszRegistryKey) {
         char szT[4096];
-        GetPrivateProfileStringA(lpszSection, lpszEntry, lpszDefault, szT, sizeof szT, m_pszProfileName);
+        GetPrivateProfileStringA(lpszSection, lpszEntry, lpszDefault, szT, sizeof szT,
+                                 m_pszProfileName);
         return CString(szT);
     }
     const CSectionKey key(*this, lpszSection);
     if (!key.get()) return CString(lpszDefault);
     DWORD dwType = 0;
     std::vector<BYTE> data;
-    if (!QueryValue(key.get(), lpszEntry, dwType, data) || (dwType != REG_SZ && dwType != REG_EXPAND_SZ))
+    if (!QueryValue(key.get(), lpszEntry, dwType, data) ||
+        (dwType != REG_SZ && dwType != REG_EXPAND_SZ))
         return CString(lpszDefault);
     // the stored text may lack its terminating zero
     size_t n = 0;
@@ -113,9 +113,9 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
     return CString(reinterpret_cast<LPCSTR>(data.data()), static_cast<int>(n));
 }
 
-BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
-{
-    if (!m_pszRegistryKey) return WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
+BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
+    if (!m_pszRegistryKey)
+        return WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
     if (!lpszEntry) {
         // the whole section goes
         HKEY hAppKey = GetAppRegistryKey();
@@ -131,8 +131,7 @@ BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lp
                           static_cast<DWORD>(strlen(lpszValue) + 1)) == ERROR_SUCCESS;
 }
 
-BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppData, UINT* pBytes)
-{
+BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppData, UINT* pBytes) {
     *ppData = nullptr;
     *pBytes = 0;
     if (!m_pszRegistryKey) {
@@ -142,7 +141,8 @@ BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppD
         const UINT n = static_cast<UINT>(str.GetLength() / 2);
         auto* pData = new BYTE[n];
         for (UINT i = 0; i < n; ++i)
-            pData[i] = static_cast<BYTE>(((str[static_cast<int>(2 * i)] - 'A') << 4) | (str[static_cast<int>(2 * i + 1)] - 'A'));
+            pData[i] = static_cast<BYTE>(((str[static_cast<int>(2 * i)] - 'A') << 4) |
+                                         (str[static_cast<int>(2 * i + 1)] - 'A'));
         *ppData = pData;
         *pBytes = n;
         return TRUE;
@@ -158,8 +158,7 @@ BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppD
     return TRUE;
 }
 
-BOOL CWinApp::WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pData, UINT nBytes)
-{
+BOOL CWinApp::WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pData, UINT nBytes) {
     if (!m_pszRegistryKey) {
         CString str;
         for (UINT i = 0; i < nBytes; ++i) {
@@ -173,8 +172,7 @@ BOOL CWinApp::WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pD
     return RegSetValueExA(key.get(), lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
 }
 
-void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
-{
+void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
     free(const_cast<char*>(m_pszRegistryKey));
     m_pszRegistryKey = _strdup(lpszRegistryKey);
     // the profile name becomes the application's name
@@ -182,8 +180,7 @@ void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
     m_pszProfileName = _strdup(m_pszAppName ? m_pszAppName : "");
 }
 
-void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
-{
+void CWinApp::SetRegistryKey(UINT nIDRegistryKey) {
     CString key;
     key.LoadString(nIDRegistryKey);
     SetRegistryKey(key);

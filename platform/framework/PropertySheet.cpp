@@ -6,10 +6,8 @@ namespace {
 
 // Called by the sheet just before it creates a page's window: the window is bound to the
 // page object as it is created.
-UINT CALLBACK PageCallback(HWND, UINT uMsg, LPPROPSHEETPAGEA ppsp)
-{
-    if (uMsg == PSPCB_CREATE)
-        AfxHookWindowCreate(reinterpret_cast<CPropertyPage*>(ppsp->lParam));
+UINT CALLBACK PageCallback(HWND, UINT uMsg, LPPROPSHEETPAGEA ppsp) {
+    if (uMsg == PSPCB_CREATE) AfxHookWindowCreate(reinterpret_cast<CPropertyPage*>(ppsp->lParam));
     return TRUE;
 }
 
@@ -18,13 +16,11 @@ UINT CALLBACK PageCallback(HWND, UINT uMsg, LPPROPSHEETPAGEA ppsp)
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
 CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption)
-    : CPropertyPage(MAKEINTRESOURCEA(nIDTemplate), nIDCaption)
-{
+    : CPropertyPage(MAKEINTRESOURCEA(nIDTemplate), nIDCaption) {
     m_nIDHelp = nIDTemplate;
 }
 
-CPropertyPage::CPropertyPage(LPCSTR lpszTemplateName, UINT nIDCaption) : CDialog(lpszTemplateName)
-{
+CPropertyPage::CPropertyPage(LPCSTR lpszTemplateName, UINT nIDCaption) : CDialog(lpszTemplateName) {
     m_psp.dwSize = sizeof(m_psp);
     m_psp.dwFlags = PSP_USECALLBACK;
     m_psp.pszTemplate = lpszTemplateName;
@@ -45,13 +41,13 @@ LRESULT CPropertyPage::OnWizardBack() { return 0; }
 
 BOOL CPropertyPage::OnWizardFinish() { return TRUE; }
 
-UINT CPropertyPage::TemplateId() const
-{
-    return IS_INTRESOURCE(m_lpszTemplateName) ? static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_lpszTemplateName)) : 0;
+UINT CPropertyPage::TemplateId() const {
+    return IS_INTRESOURCE(m_lpszTemplateName)
+               ? static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_lpszTemplateName))
+               : 0;
 }
 
-LRESULT CPropertyPage::OnSetActiveNotify()
-{
+LRESULT CPropertyPage::OnSetActiveNotify() {
     CPropertyPage* const pPrevious = m_pSheet->m_pActivePage;
     if (OnSetActive()) {
         m_pSheet->m_pActivePage = this;
@@ -65,26 +61,25 @@ LRESULT CPropertyPage::OnSetActiveNotify()
     return 0;
 }
 
-BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
+BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* pNMHDR = reinterpret_cast<const NMHDR*>(lParam);
     if (!m_pSheet || pNMHDR->hwndFrom != m_pSheet->m_hWnd)
         return CDialog::OnNotify(wParam, lParam, pResult);
     switch (pNMHDR->code) {
-    case PSN_SETACTIVE:
-        *pResult = OnSetActiveNotify();
-        break;
-    case PSN_WIZNEXT:
-        *pResult = OnWizardNext();
-        break;
-    case PSN_WIZBACK:
-        *pResult = OnWizardBack();
-        break;
-    case PSN_WIZFINISH:
-        *pResult = OnWizardFinish() ? 0 : 1;   // non-zero keeps the sheet open
-        break;
-    default:
-        return CDialog::OnNotify(wParam, lParam, pResult);
+        case PSN_SETACTIVE:
+            *pResult = OnSetActiveNotify();
+            break;
+        case PSN_WIZNEXT:
+            *pResult = OnWizardNext();
+            break;
+        case PSN_WIZBACK:
+            *pResult = OnWizardBack();
+            break;
+        case PSN_WIZFINISH:
+            *pResult = OnWizardFinish() ? 0 : 1;  // non-zero keeps the sheet open
+            break;
+        default:
+            return CDialog::OnNotify(wParam, lParam, pResult);
     }
     ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, *pResult);
     return TRUE;
@@ -93,32 +88,27 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : m_pParentWnd(pParentWnd), m_nStartPage(iSelectPage)
-{
+    : m_pParentWnd(pParentWnd), m_nStartPage(iSelectPage) {
     m_strCaption.LoadString(nIDCaption);
 }
 
 CPropertySheet::CPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : m_pParentWnd(pParentWnd), m_strCaption(pszCaption), m_nStartPage(iSelectPage)
-{
+    : m_pParentWnd(pParentWnd), m_strCaption(pszCaption), m_nStartPage(iSelectPage) {}
+
+CPropertySheet::~CPropertySheet() {
+    for (CPropertyPage* pPage : m_pages) pPage->m_pSheet = nullptr;
 }
 
-CPropertySheet::~CPropertySheet()
-{
-    for (CPropertyPage* pPage : m_pages)
-        pPage->m_pSheet = nullptr;
-}
-
-void CPropertySheet::AddPage(CPropertyPage* pPage)
-{
+void CPropertySheet::AddPage(CPropertyPage* pPage) {
     pPage->m_pSheet = this;
     m_pages.push_back(pPage);
 }
 
-void CPropertySheet::SetWizardButtons(DWORD dwFlags) { PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(dwFlags)); }
+void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
+    PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(dwFlags));
+}
 
-int CPropertySheet::DoModal()
-{
+int CPropertySheet::DoModal() {
     AfxUiInitCommonControls();
     std::vector<PROPSHEETPAGEA> pages;
     for (CPropertyPage* pPage : m_pages) {
@@ -139,7 +129,6 @@ int CPropertySheet::DoModal()
     const INT_PTR nResult = ::PropertySheetA(&m_psh);
     AfxUnhookWindowCreate();
     m_pActivePage = nullptr;
-    if (nResult > 0)
-        return m_bWizard ? ID_WIZFINISH : IDOK;
+    if (nResult > 0) return m_bWizard ? ID_WIZFINISH : IDOK;
     return nResult == 0 ? IDCANCEL : -1;
 }

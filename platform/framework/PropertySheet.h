@@ -55,7 +55,7 @@ public:
 private:
     friend class CPropertyPage;
 
-    std::vector<CPropertyPage*> m_pages;   // not owned
+    std::vector<CPropertyPage*> m_pages;  // not owned
     CPropertyPage* m_pActivePage = nullptr;
     CWnd* m_pParentWnd;
     CString m_strCaption;

@@ -19,11 +19,11 @@ public:
     void WriteList();
 
 private:
-    CString EntryName(size_t nIndex) const;   // "File1" for index 0
+    CString EntryName(size_t nIndex) const;  // "File1" for index 0
 
     CString m_strSectionName;
     CString m_strEntryFormat;
-    std::vector<CString> m_arrNames;   // always nSize entries, empty ones unused
+    std::vector<CString> m_arrNames;  // always nSize entries, empty ones unused
 };
 
 // The absolute form of a path.

@@ -6,28 +6,26 @@
 
 namespace {
 // The receiver of an acknowledgement frees its atoms: it gets references of its own.
-ATOM AddAtomReference(ATOM atom)
-{
+ATOM AddAtomReference(ATOM atom) {
     char szName[MAX_PATH];
     return GlobalGetAtomNameA(atom, szName, sizeof szName) ? GlobalAddAtomA(szName) : 0;
 }
-} // namespace
+}  // namespace
 
-LRESULT CFrameWnd::OnDDEInitiate(WPARAM wParam, LPARAM lParam)
-{
+LRESULT CFrameWnd::OnDDEInitiate(WPARAM wParam, LPARAM lParam) {
     CWinApp* pApp = AfxGetApp();
     const ATOM atomService = LOWORD(lParam);
     const ATOM atomTopic = HIWORD(lParam);
     if (pApp && pApp->m_atomApp && (atomService == 0 || atomService == pApp->m_atomApp) &&
         (atomTopic == 0 || atomTopic == pApp->m_atomSystemTopic)) {
         ::SendMessageA(reinterpret_cast<HWND>(wParam), WM_DDE_ACK, reinterpret_cast<WPARAM>(m_hWnd),
-                       MAKELPARAM(AddAtomReference(pApp->m_atomApp), AddAtomReference(pApp->m_atomSystemTopic)));
+                       MAKELPARAM(AddAtomReference(pApp->m_atomApp),
+                                  AddAtomReference(pApp->m_atomSystemTopic)));
     }
     return 0;
 }
 
-LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
-{
+LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam) {
     UINT_PTR uiUnused = 0;
     UINT_PTR uiData = 0;
     UnpackDDElParam(WM_DDE_EXECUTE, lParam, &uiUnused, &uiData);
@@ -41,19 +39,18 @@ LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
     // acknowledged before it runs, as the protocol asks
     ::PostMessageA(reinterpret_cast<HWND>(wParam), WM_DDE_ACK, reinterpret_cast<WPARAM>(m_hWnd),
                    ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, 0x8000, uiData));
-    if (!IsWindowEnabled()) return 0;   // a modal dialog is up
+    if (!IsWindowEnabled()) return 0;  // a modal dialog is up
     if (CWinApp* pApp = AfxGetApp()) pApp->OnDDECommand(strCommand.GetBuffer(0));
     return 0;
 }
 
-LRESULT CFrameWnd::OnDDETerminate(WPARAM wParam, LPARAM lParam)
-{
-    ::PostMessageA(reinterpret_cast<HWND>(wParam), WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(m_hWnd), lParam);
+LRESULT CFrameWnd::OnDDETerminate(WPARAM wParam, LPARAM lParam) {
+    ::PostMessageA(reinterpret_cast<HWND>(wParam), WM_DDE_TERMINATE,
+                   reinterpret_cast<WPARAM>(m_hWnd), lParam);
     return 0;
 }
 
-BOOL CWinApp::OnDDECommand(LPSTR lpszCommand)
-{
+BOOL CWinApp::OnDDECommand(LPSTR lpszCommand) {
     CString strCommand = lpszCommand;
     const char szOpen[] = "[open(\"";
     if (strCommand.Left(static_cast<int>(sizeof szOpen - 1)) != szOpen) return FALSE;

@@ -15,16 +15,15 @@ BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
     ON_MESSAGE(WM_CAPTURECHANGED, OnCaptureChanged)
 END_MESSAGE_MAP()
 
-BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
-{
-    if (nRows < 1 || nRows > 16 || nCols < 1 || nCols > 16 || !pParentWnd || m_hWnd)
-        return FALSE;
+BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID) {
+    if (nRows < 1 || nRows > 16 || nCols < 1 || nCols > 16 || !pParentWnd || m_hWnd) return FALSE;
     m_rows.assign(static_cast<size_t>(nRows), RowColInfo{});
     m_cols.assign(static_cast<size_t>(nCols), RowColInfo{});
     const LPCSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW),
                                                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const CRect rect(0, 0, 0, 0);
-    if (!CreateEx(0, lpszClass, nullptr, dwStyle | WS_CHILD | WS_CLIPCHILDREN, rect, pParentWnd, nID)) {
+    if (!CreateEx(0, lpszClass, nullptr, dwStyle | WS_CHILD | WS_CLIPCHILDREN, rect, pParentWnd,
+                  nID)) {
         m_rows.clear();
         m_cols.clear();
         return FALSE;
@@ -32,33 +31,31 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
     return TRUE;
 }
 
-BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext)
-{
-    if (row < 0 || row >= GetRowCount() || col < 0 || col >= GetColumnCount() || !pViewClass || GetPane(row, col))
+BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
+                              CCreateContext* pContext) {
+    if (row < 0 || row >= GetRowCount() || col < 0 || col >= GetColumnCount() || !pViewClass ||
+        GetPane(row, col))
         return FALSE;
     m_cols[static_cast<size_t>(col)].nIdealSize = sizeInit.cx;
     m_rows[static_cast<size_t>(row)].nIdealSize = sizeInit.cy;
     auto* pWnd = dynamic_cast<CWnd*>(pViewClass->CreateObject());
-    if (!pWnd)
-        return FALSE;
+    if (!pWnd) return FALSE;
     // A view whose window fails is freed by its own PostNcDestroy once a window existed.
     const CRect rect(CPoint(0, 0), CSize(sizeInit));
-    if (!pWnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, this, static_cast<UINT>(IdFromRowCol(row, col)),
-                      pContext))
+    if (!pWnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, this,
+                      static_cast<UINT>(IdFromRowCol(row, col)), pContext))
         return FALSE;
     RecalcLayout();
     return TRUE;
 }
 
-void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
-{
+void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const {
     const RowColInfo& info = m_cols.at(static_cast<size_t>(col));
     cxCur = info.nCurSize;
     cxMin = info.nMinSize;
 }
 
-void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
-{
+void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) {
     RowColInfo& info = m_cols.at(static_cast<size_t>(col));
     info.nIdealSize = std::max(cxIdeal, 0);
     info.nMinSize = std::max(cxMin, 0);
@@ -66,22 +63,20 @@ void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
 
 CWnd* CSplitterWnd::GetPane(int row, int col) const { return GetDlgItem(IdFromRowCol(row, col)); }
 
-void CSplitterWnd::Distribute(std::vector<RowColInfo>& infos, int nTotal)
-{
+void CSplitterWnd::Distribute(std::vector<RowColInfo>& infos, int nTotal) {
     const int n = static_cast<int>(infos.size());
     int nLeft = nTotal - n * 2 * kBorder - (n - 1) * kBar;
     for (int i = 0; i < n; ++i) {
         RowColInfo& info = infos[static_cast<size_t>(i)];
         // Every pane but the last gets its ideal size as far as room remains; the last the rest.
-        info.nCurSize = i + 1 < n ? std::clamp(info.nIdealSize, 0, std::max(nLeft, 0)) : std::max(nLeft, 0);
+        info.nCurSize =
+            i + 1 < n ? std::clamp(info.nIdealSize, 0, std::max(nLeft, 0)) : std::max(nLeft, 0);
         nLeft -= info.nCurSize;
     }
 }
 
-void CSplitterWnd::RecalcLayout()
-{
-    if (!m_hWnd || m_cols.empty())
-        return;
+void CSplitterWnd::RecalcLayout() {
+    if (!m_hWnd || m_cols.empty()) return;
     CRect rcClient;
     GetClientRect(&rcClient);
     Distribute(m_cols, rcClient.Width());
@@ -93,7 +88,8 @@ void CSplitterWnd::RecalcLayout()
         for (int col = 0; col < GetColumnCount(); ++col) {
             const int cx = m_cols[static_cast<size_t>(col)].nCurSize;
             if (CWnd* pPane = GetPane(row, col))
-                pPane->SetWindowPos(nullptr, x + kBorder, y + kBorder, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+                pPane->SetWindowPos(nullptr, x + kBorder, y + kBorder, cx, cy,
+                                    SWP_NOZORDER | SWP_NOACTIVATE);
             x += cx + 2 * kBorder + kBar;
         }
         y += cy + 2 * kBorder + kBar;
@@ -101,8 +97,7 @@ void CSplitterWnd::RecalcLayout()
     Invalidate();
 }
 
-bool CSplitterWnd::HitTestBar(CPoint point, BarHit& hit) const
-{
+bool CSplitterWnd::HitTestBar(CPoint point, BarHit& hit) const {
     const auto hitIn = [](const std::vector<RowColInfo>& infos, int v, int& nIndex) {
         int edge = 0;
         for (size_t i = 0; i + 1 < infos.size(); ++i) {
@@ -126,22 +121,19 @@ bool CSplitterWnd::HitTestBar(CPoint point, BarHit& hit) const
     return false;
 }
 
-void CSplitterWnd::SetSplitCursor(const BarHit* hit) const
-{
+void CSplitterWnd::SetSplitCursor(const BarHit* hit) const {
     const LPCSTR cursor = !hit ? IDC_ARROW : hit->bColumn ? IDC_SIZEWE : IDC_SIZENS;
     ::SetCursor(::LoadCursorA(nullptr, cursor));
 }
 
-void CSplitterWnd::OnSize(UINT nType, int cx, int cy)
-{
+void CSplitterWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     RecalcLayout();
 }
 
 BOOL CSplitterWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CSplitterWnd::OnPaint()
-{
+void CSplitterWnd::OnPaint() {
     CPaintDC dc(this);
     CRect rcClient;
     GetClientRect(&rcClient);
@@ -158,15 +150,14 @@ void CSplitterWnd::OnPaint()
     }
 }
 
-void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
-{
+void CSplitterWnd::OnLButtonDown(UINT, CPoint point) {
     BarHit hit{};
-    if (!HitTestBar(point, hit))
-        return;
+    if (!HitTestBar(point, hit)) return;
     int nLeading = 0;
     const std::vector<RowColInfo>& infos = hit.bColumn ? m_cols : m_rows;
     for (int i = 0; i <= hit.nIndex; ++i)
-        nLeading += infos[static_cast<size_t>(i)].nCurSize + 2 * kBorder + (i < hit.nIndex ? kBar : 0);
+        nLeading +=
+            infos[static_cast<size_t>(i)].nCurSize + 2 * kBorder + (i < hit.nIndex ? kBar : 0);
     m_tracked = hit;
     m_nTrackOffset = (hit.bColumn ? point.x : point.y) - nLeading;
     m_bTracking = true;
@@ -174,8 +165,7 @@ void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
     SetSplitCursor(&hit);
 }
 
-void CSplitterWnd::OnMouseMove(UINT, CPoint point)
-{
+void CSplitterWnd::OnMouseMove(UINT, CPoint point) {
     if (!m_bTracking) {
         BarHit hit{};
         SetSplitCursor(HitTestBar(point, hit) ? &hit : nullptr);
@@ -192,22 +182,17 @@ void CSplitterWnd::OnMouseMove(UINT, CPoint point)
     SetSplitCursor(&m_tracked);
 }
 
-void CSplitterWnd::OnLButtonUp(UINT, CPoint)
-{
-    if (m_bTracking)
-        ::ReleaseCapture();
+void CSplitterWnd::OnLButtonUp(UINT, CPoint) {
+    if (m_bTracking) ::ReleaseCapture();
 }
 
-LRESULT CSplitterWnd::OnCaptureChanged(WPARAM, LPARAM)
-{
+LRESULT CSplitterWnd::OnCaptureChanged(WPARAM, LPARAM) {
     m_bTracking = false;
     return 0;
 }
 
-BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
-{
+BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     // Over the splitter itself the pointer is set as it moves (OnMouseMove).
-    if (nHitTest == HTCLIENT && pWnd == this && !m_bTracking)
-        return TRUE;
+    if (nHitTest == HTCLIENT && pWnd == this && !m_bTracking) return TRUE;
     return CWnd::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -18,7 +18,8 @@ public:
                       UINT nID = AFX_IDW_PANE_FIRST);
     // Creates pane (row, col) as a view of the class; sizeInit gives the column's and row's
     // ideal size. FALSE when the view cannot be made or its window not created.
-    virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
+    virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
+                            CCreateContext* pContext);
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     int GetColumnCount() const { return static_cast<int>(m_cols.size()); }
@@ -55,7 +56,7 @@ protected:
 private:
     struct BarHit {
         bool bColumn;
-        int nIndex;   // the row or column before the bar
+        int nIndex;  // the row or column before the bar
     };
     bool HitTestBar(CPoint point, BarHit& hit) const;
     void SetSplitCursor(const BarHit* hit) const;
@@ -63,5 +64,5 @@ private:
 
     bool m_bTracking = false;
     BarHit m_tracked{};
-    int m_nTrackOffset = 0;   // pointer position minus the dragged bar's leading edge
+    int m_nTrackOffset = 0;  // pointer position minus the dragged bar's leading edge
 };

@@ -9,137 +9,121 @@
 
 CString CString::Mid(int nFirst) const { return Mid(nFirst, GetLength() - std::max(nFirst, 0)); }
 
-CString CString::Mid(int nFirst, int nCount) const
-{
+CString CString::Mid(int nFirst, int nCount) const {
     nFirst = std::clamp(nFirst, 0, GetLength());
     nCount = std::clamp(nCount, 0, GetLength() - nFirst);
     return CString(m_str.substr(static_cast<size_t>(nFirst), static_cast<size_t>(nCount)));
 }
 
-CString CString::Right(int nCount) const
-{
+CString CString::Right(int nCount) const {
     nCount = std::clamp(nCount, 0, GetLength());
     return Mid(GetLength() - nCount, nCount);
 }
 
-CString CString::SpanIncluding(LPCSTR pszCharSet) const
-{
+CString CString::SpanIncluding(LPCSTR pszCharSet) const {
     return Left(static_cast<int>(strspn(m_str.c_str(), pszCharSet)));
 }
 
-CString CString::SpanExcluding(LPCSTR pszCharSet) const
-{
+CString CString::SpanExcluding(LPCSTR pszCharSet) const {
     return Left(static_cast<int>(strcspn(m_str.c_str(), pszCharSet)));
 }
 
-void CString::MakeUpper()
-{
+void CString::MakeUpper() {
     for (char& c : m_str) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
 }
 
-void CString::MakeLower()
-{
+void CString::MakeLower() {
     for (char& c : m_str) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
 }
 
 void CString::MakeReverse() { std::reverse(m_str.begin(), m_str.end()); }
 
-void CString::TrimLeft()
-{
+void CString::TrimLeft() {
     size_t n = 0;
     while (n < m_str.size() && isspace(static_cast<unsigned char>(m_str[n]))) ++n;
     m_str.erase(0, n);
 }
 
-void CString::TrimRight()
-{
+void CString::TrimRight() {
     while (!m_str.empty() && isspace(static_cast<unsigned char>(m_str.back()))) m_str.pop_back();
 }
 
-int CString::Replace(char chOld, char chNew)
-{
+int CString::Replace(char chOld, char chNew) {
     int n = 0;
     for (char& c : m_str)
-        if (c == chOld) { c = chNew; ++n; }
+        if (c == chOld) {
+            c = chNew;
+            ++n;
+        }
     return n;
 }
 
-int CString::Remove(char ch)
-{
+int CString::Remove(char ch) {
     const auto before = m_str.size();
     m_str.erase(std::remove(m_str.begin(), m_str.end(), ch), m_str.end());
     return static_cast<int>(before - m_str.size());
 }
 
-int CString::Insert(int nIndex, char ch)
-{
-    return Insert(nIndex, CString(ch));
-}
+int CString::Insert(int nIndex, char ch) { return Insert(nIndex, CString(ch)); }
 
-int CString::Insert(int nIndex, LPCSTR psz)
-{
+int CString::Insert(int nIndex, LPCSTR psz) {
     nIndex = std::clamp(nIndex, 0, GetLength());
     const auto at = static_cast<size_t>(nIndex);
     m_str = m_str.substr(0, at) + (psz ? psz : "") + m_str.substr(at);
     return GetLength();
 }
 
-int CString::Delete(int nIndex, int nCount)
-{
+int CString::Delete(int nIndex, int nCount) {
     if (nIndex >= 0 && nIndex < GetLength() && nCount > 0)
         m_str.erase(static_cast<size_t>(nIndex), static_cast<size_t>(nCount));
     return GetLength();
 }
 
-int CString::Find(char ch, int nStart) const
-{
+int CString::Find(char ch, int nStart) const {
     if (nStart < 0 || nStart >= GetLength()) return -1;
     const auto pos = m_str.find(ch, static_cast<size_t>(nStart));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
-int CString::Find(LPCSTR pszSub, int nStart) const
-{
+int CString::Find(LPCSTR pszSub, int nStart) const {
     if (nStart < 0 || nStart > GetLength()) return -1;
     const auto pos = m_str.find(pszSub, static_cast<size_t>(nStart));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
-int CString::ReverseFind(char ch) const
-{
+int CString::ReverseFind(char ch) const {
     const auto pos = m_str.rfind(ch);
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
-int CString::FindOneOf(LPCSTR pszCharSet) const
-{
+int CString::FindOneOf(LPCSTR pszCharSet) const {
     const auto pos = m_str.find_first_of(pszCharSet);
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
-void CString::FormatV(LPCSTR pszFormat, va_list args)
-{
+void CString::FormatV(LPCSTR pszFormat, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int n = vsnprintf(nullptr, 0, pszFormat, copy);
     va_end(copy);
-    if (n < 0) { m_str.clear(); return; }
+    if (n < 0) {
+        m_str.clear();
+        return;
+    }
     std::string out(static_cast<size_t>(n) + 1, '\0');
     vsnprintf(out.data(), out.size(), pszFormat, args);
     out.resize(static_cast<size_t>(n));
     m_str = std::move(out);
 }
 
-void CString::FormatText(LPCSTR pszFormat, ...)
-{
+void CString::FormatText(LPCSTR pszFormat, ...) {
     va_list args;
     va_start(args, pszFormat);
     FormatV(pszFormat, args);
     va_end(args);
 }
 
-BOOL CString::LoadString(UINT nID)
-{
+BOOL CString::LoadString(UINT nID) {
     const std::string text = AfxLoadFrameworkString(nID);
     if (text.empty()) {
         m_str.clear();
@@ -149,26 +133,22 @@ BOOL CString::LoadString(UINT nID)
     return TRUE;
 }
 
-LPSTR CString::GetBuffer(int nMinBufLength)
-{
+LPSTR CString::GetBuffer(int nMinBufLength) {
     if (nMinBufLength > GetLength()) m_str.resize(static_cast<size_t>(nMinBufLength));
     return m_str.data();
 }
 
-LPSTR CString::GetBufferSetLength(int nNewLength)
-{
+LPSTR CString::GetBufferSetLength(int nNewLength) {
     m_str.resize(static_cast<size_t>(std::max(nNewLength, 0)));
     return m_str.data();
 }
 
-void CString::ReleaseBuffer(int nNewLength)
-{
+void CString::ReleaseBuffer(int nNewLength) {
     if (nNewLength < 0) nNewLength = static_cast<int>(strlen(m_str.c_str()));
     m_str.resize(static_cast<size_t>(std::min(nNewLength, GetLength())));
 }
 
-void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCSTR psz1, LPCSTR psz2)
-{
+void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCSTR psz1, LPCSTR psz2) {
     CString format;
     format.LoadString(nIDS);
     std::string out;
@@ -185,7 +165,6 @@ void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCSTR psz1, LPCSTR ps
     rString = CString(std::move(out));
 }
 
-void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCSTR psz1)
-{
+void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCSTR psz1) {
     AfxFormatString2(rString, nIDS, psz1, nullptr);
 }

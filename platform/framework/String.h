@@ -18,8 +18,14 @@ public:
 
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
-    CString& operator=(LPCSTR psz) { m_str = psz ? psz : ""; return *this; }
-    CString& operator=(char ch) { m_str.assign(1, ch); return *this; }
+    CString& operator=(LPCSTR psz) {
+        m_str = psz ? psz : "";
+        return *this;
+    }
+    CString& operator=(char ch) {
+        m_str.assign(1, ch);
+        return *this;
+    }
 
     int GetLength() const { return static_cast<int>(m_str.size()); }
     BOOL IsEmpty() const { return m_str.empty(); }
@@ -30,14 +36,41 @@ public:
     operator LPCSTR() const { return m_str.c_str(); }
     const std::string& str() const { return m_str; }
 
-    CString& operator+=(const CString& s) { m_str += s.m_str; return *this; }
-    CString& operator+=(LPCSTR psz) { if (psz) m_str += psz; return *this; }
-    CString& operator+=(char ch) { m_str += ch; return *this; }
-    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_str + b.m_str); }
-    friend CString operator+(const CString& a, LPCSTR b) { CString r(a); r += b; return r; }
-    friend CString operator+(LPCSTR a, const CString& b) { CString r(a); r += b; return r; }
-    friend CString operator+(const CString& a, char b) { CString r(a); r += b; return r; }
-    friend CString operator+(char a, const CString& b) { CString r(a); r += b; return r; }
+    CString& operator+=(const CString& s) {
+        m_str += s.m_str;
+        return *this;
+    }
+    CString& operator+=(LPCSTR psz) {
+        if (psz) m_str += psz;
+        return *this;
+    }
+    CString& operator+=(char ch) {
+        m_str += ch;
+        return *this;
+    }
+    friend CString operator+(const CString& a, const CString& b) {
+        return CString(a.m_str + b.m_str);
+    }
+    friend CString operator+(const CString& a, LPCSTR b) {
+        CString r(a);
+        r += b;
+        return r;
+    }
+    friend CString operator+(LPCSTR a, const CString& b) {
+        CString r(a);
+        r += b;
+        return r;
+    }
+    friend CString operator+(const CString& a, char b) {
+        CString r(a);
+        r += b;
+        return r;
+    }
+    friend CString operator+(char a, const CString& b) {
+        CString r(a);
+        r += b;
+        return r;
+    }
 
     int Compare(LPCSTR psz) const { return lstrcmpA(m_str.c_str(), psz); }
     int CompareNoCase(LPCSTR psz) const { return lstrcmpiA(m_str.c_str(), psz); }
@@ -78,13 +111,11 @@ public:
     // printf formatting; a CString argument stands for its text, as the framework's callers
     // expect (a C variadic call could not carry the object).
     template <class... Args>
-    void Format(LPCSTR pszFormat, const Args&... args)
-    {
+    void Format(LPCSTR pszFormat, const Args&... args) {
         FormatText(pszFormat, FormatArg(args)...);
     }
     template <class... Args>
-    void Format(UINT nFormatID, const Args&... args)
-    {
+    void Format(UINT nFormatID, const Args&... args) {
         CString format;
         format.LoadString(nFormatID);
         FormatText(format, FormatArg(args)...);
@@ -103,8 +134,7 @@ public:
 private:
     static LPCSTR FormatArg(const CString& s) { return s; }
     template <class T>
-    static std::decay_t<const T&> FormatArg(const T& value)
-    {
+    static std::decay_t<const T&> FormatArg(const T& value) {
         return value;
     }
     void FormatText(LPCSTR pszFormat, ...);

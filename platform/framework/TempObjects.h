@@ -14,8 +14,7 @@ class CTempObjects {
     using H = std::remove_reference_t<decltype(std::declval<T&>().*pHandle)>;
 
 public:
-    static T* Get(H h)
-    {
+    static T* Get(H h) {
         auto& objects = Objects();
         if (objects.empty()) Register();
         auto& slot = objects[h];
@@ -27,19 +26,16 @@ public:
     }
 
 private:
-    static std::unordered_map<H, std::unique_ptr<T>>& Objects()
-    {
+    static std::unordered_map<H, std::unique_ptr<T>>& Objects() {
         thread_local std::unordered_map<H, std::unique_ptr<T>> s_objects;
         return s_objects;
     }
-    static void Register()
-    {
+    static void Register() {
         thread_local bool s_registered = false;
         if (!s_registered) AfxAddTempObjectCleaner(&Clear);
         s_registered = true;
     }
-    static void Clear()
-    {
+    static void Clear() {
         for (auto& entry : Objects()) (*entry.second).*pHandle = nullptr;
         Objects().clear();
     }

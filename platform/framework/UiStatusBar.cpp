@@ -6,18 +6,14 @@
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
-BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
-{
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     DWORD dwControlStyle = CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
-    if (pParentWnd && (pParentWnd->GetStyle() & WS_THICKFRAME))
-        dwControlStyle |= SBARS_SIZEGRIP;
+    if (pParentWnd && (pParentWnd->GetStyle() & WS_THICKFRAME)) dwControlStyle |= SBARS_SIZEGRIP;
     return CreateBar(STATUSCLASSNAMEA, dwControlStyle, dwStyle, pParentWnd, nID);
 }
 
-BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
-{
-    if (nIDCount < 1 || nIDCount > 255)
-        return FALSE;
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+    if (nIDCount < 1 || nIDCount > 255) return FALSE;
     m_panes.clear();
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetFont());
@@ -31,15 +27,12 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     }
     dc.SelectObject(pOldFont);
     UpdateParts();
-    for (int i = 0; i < nIDCount; ++i)
-        ShowPane(i);
+    for (int i = 0; i < nIDCount; ++i) ShowPane(i);
     return TRUE;
 }
 
-void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
-{
-    if (nIndex < 0 || nIndex >= GetCount())
-        return;
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
+    if (nIndex < 0 || nIndex >= GetCount()) return;
     Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     pane.nID = nID;
     pane.nStyle = nStyle;
@@ -48,26 +41,21 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
     ShowPane(nIndex);
 }
 
-BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate)
-{
-    if (nIndex < 0 || nIndex >= GetCount())
-        return FALSE;
+BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate) {
+    if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
     m_panes[static_cast<size_t>(nIndex)].strText = lpszNewText;
     ShowPane(nIndex);
-    if (bUpdate)
-        UpdateWindow();
+    if (bUpdate) UpdateWindow();
     return TRUE;
 }
 
-CString CStatusBar::GetPaneText(int nIndex) const
-{
-    return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].strText : CString();
+CString CStatusBar::GetPaneText(int nIndex) const {
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<size_t>(nIndex)].strText
+                                              : CString();
 }
 
-void CStatusBar::UpdateParts()
-{
-    if (!m_hWnd || m_panes.empty())
-        return;
+void CStatusBar::UpdateParts() {
+    if (!m_hWnd || m_panes.empty()) return;
     CRect rcClient;
     GetClientRect(&rcClient);
     int cxFixed = 0;
@@ -82,25 +70,24 @@ void CStatusBar::UpdateParts()
     std::vector<int> rights;
     int x = 0;
     for (const Pane& pane : m_panes) {
-        x += (pane.nStyle & SBPS_STRETCH) ? std::max(pane.cxWidth, cxSpare / nStretch) : pane.cxWidth;
+        x += (pane.nStyle & SBPS_STRETCH) ? std::max(pane.cxWidth, cxSpare / nStretch)
+                                          : pane.cxWidth;
         rights.push_back(x);
     }
-    rights.back() = -1;   // the last pane reaches the right edge
+    rights.back() = -1;  // the last pane reaches the right edge
     SendMessage(SB_SETPARTS, rights.size(), reinterpret_cast<LPARAM>(rights.data()));
 }
 
-void CStatusBar::ShowPane(int nIndex)
-{
-    if (!m_hWnd)
-        return;
+void CStatusBar::ShowPane(int nIndex) {
+    if (!m_hWnd) return;
     const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     const UINT nDrawType = pane.nStyle & (SBT_NOBORDERS | SBT_POPOUT | SBT_OWNERDRAW);
     const LPCSTR lpszText = (pane.nStyle & SBPS_DISABLED) ? "" : static_cast<LPCSTR>(pane.strText);
-    SendMessage(SB_SETTEXTA, static_cast<WPARAM>(nIndex) | nDrawType, reinterpret_cast<LPARAM>(lpszText));
+    SendMessage(SB_SETTEXTA, static_cast<WPARAM>(nIndex) | nDrawType,
+                reinterpret_cast<LPARAM>(lpszText));
 }
 
-CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
-{
+CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL) {
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetFont());
     TEXTMETRICA tm{};
@@ -115,18 +102,17 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
 // The panes of this framework carry no indicators that need updating at idle time.
 void CStatusBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
 
-LRESULT CStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SETTEXT:
-        // The frame's prompts and idle text go to the first pane.
-        return SetPaneText(0, reinterpret_cast<LPCSTR>(lParam), FALSE);
-    case WM_SIZE: {
-        const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
-        UpdateParts();
-        return lResult;
-    }
-    default:
-        return CControlBar::WindowProc(message, wParam, lParam);
+        case WM_SETTEXT:
+            // The frame's prompts and idle text go to the first pane.
+            return SetPaneText(0, reinterpret_cast<LPCSTR>(lParam), FALSE);
+        case WM_SIZE: {
+            const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
+            UpdateParts();
+            return lResult;
+        }
+        default:
+            return CControlBar::WindowProc(message, wParam, lParam);
     }
 }

@@ -22,13 +22,11 @@ class CToolCmdUI : public CCmdUI {
 public:
     explicit CToolCmdUI(HWND hWndToolBar) : m_hWndToolBar(hWndToolBar) {}
 
-    void Enable(BOOL bOn) override
-    {
+    void Enable(BOOL bOn) override {
         m_bEnableChanged = TRUE;
         ::SendMessageA(m_hWndToolBar, TB_ENABLEBUTTON, m_nID, MAKELPARAM(bOn ? TRUE : FALSE, 0));
     }
-    void SetCheck(int nCheck) override
-    {
+    void SetCheck(int nCheck) override {
         ::SendMessageA(m_hWndToolBar, TB_CHECKBUTTON, m_nID, MAKELPARAM(nCheck == 1, 0));
         ::SendMessageA(m_hWndToolBar, TB_INDETERMINATE, m_nID, MAKELPARAM(nCheck == 2, 0));
     }
@@ -40,14 +38,11 @@ private:
 };
 
 // The tool tip of a command: the second part of its string.
-CString ToolTipOf(UINT nID)
-{
+CString ToolTipOf(UINT nID) {
     CString strText;
-    if (!strText.LoadString(nID))
-        return CString();
+    if (!strText.LoadString(nID)) return CString();
     const int nNewline = strText.Find('\n');
-    if (nNewline < 0)
-        return CString();
+    if (nNewline < 0) return CString();
     CString strTip = strText.Mid(nNewline + 1);
     const int nEnd = strTip.Find('\n');
     return nEnd < 0 ? strTip : strTip.Left(nEnd);
@@ -57,17 +52,14 @@ CString ToolTipOf(UINT nID)
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
-CToolBar::~CToolBar()
-{
-    if (m_hWnd)
-        DestroyWindow();
-    if (m_hbmImages)
-        ::DeleteObject(m_hbmImages);
+CToolBar::~CToolBar() {
+    if (m_hWnd) DestroyWindow();
+    if (m_hbmImages) ::DeleteObject(m_hbmImages);
 }
 
-BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
-{
-    if (!CreateBar(TOOLBARCLASSNAMEA, TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, dwStyle,
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    if (!CreateBar(TOOLBARCLASSNAMEA,
+                   TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, dwStyle,
                    pParentWnd, nID))
         return FALSE;
     SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
@@ -75,24 +67,25 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     return TRUE;
 }
 
-BOOL CToolBar::LoadToolBar(UINT nIDResource)
-{
+BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const HINSTANCE hInst = AfxGetResourceHandle();
     const LPCSTR lpszName = MAKEINTRESOURCEA(nIDResource);
     const HRSRC hRsrc = ::FindResourceA(hInst, lpszName, kToolBarResourceType);
     const HGLOBAL hGlobal = hRsrc ? ::LoadResource(hInst, hRsrc) : nullptr;
-    const auto* pData = hGlobal ? static_cast<const ToolBarData*>(::LockResource(hGlobal)) : nullptr;
+    const auto* pData =
+        hGlobal ? static_cast<const ToolBarData*>(::LockResource(hGlobal)) : nullptr;
     const DWORD cbData = hRsrc ? ::SizeofResource(hInst, hRsrc) : 0;
-    if (!pData || cbData < sizeof(ToolBarData) || pData->dwItemCount > (cbData - sizeof(ToolBarData)) / sizeof(DWORD) ||
-        pData->dwWidth == 0 || pData->dwWidth > 256 || pData->dwHeight == 0 || pData->dwHeight > 256)
+    if (!pData || cbData < sizeof(ToolBarData) ||
+        pData->dwItemCount > (cbData - sizeof(ToolBarData)) / sizeof(DWORD) ||
+        pData->dwWidth == 0 || pData->dwWidth > 256 || pData->dwHeight == 0 ||
+        pData->dwHeight > 256)
         return FALSE;
     const DWORD* pItems = reinterpret_cast<const DWORD*>(pData + 1);
 
-    const HBITMAP hbmImages = ::CreateMappedBitmap(hInst, static_cast<INT_PTR>(nIDResource), 0, nullptr, 0);
-    if (!hbmImages)
-        return FALSE;
-    if (m_hbmImages)
-        ::DeleteObject(m_hbmImages);
+    const HBITMAP hbmImages =
+        ::CreateMappedBitmap(hInst, static_cast<INT_PTR>(nIDResource), 0, nullptr, 0);
+    if (!hbmImages) return FALSE;
+    if (m_hbmImages) ::DeleteObject(m_hbmImages);
     m_hbmImages = hbmImages;
 
     std::vector<TBBUTTON> buttons;
@@ -109,8 +102,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         }
         buttons.push_back(button);
     }
-    while (SendMessage(TB_BUTTONCOUNT) > 0)
-        SendMessage(TB_DELETEBUTTON, 0);
+    while (SendMessage(TB_BUTTONCOUNT) > 0) SendMessage(TB_DELETEBUTTON, 0);
     SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(pData->dwWidth, pData->dwHeight));
     SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(pData->dwWidth + 7, pData->dwHeight + 6));
     TBADDBITMAP addBitmap{nullptr, reinterpret_cast<UINT_PTR>(m_hbmImages)};
@@ -122,30 +114,27 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
 int CToolBar::GetCount() const { return static_cast<int>(SendMessage(TB_BUTTONCOUNT)); }
 
-UINT CToolBar::GetItemID(int nIndex) const
-{
+UINT CToolBar::GetItemID(int nIndex) const {
     TBBUTTON button{};
     if (!SendMessage(TB_GETBUTTON, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&button)))
         return 0;
     return (button.fsStyle & TBSTYLE_SEP) ? ID_SEPARATOR : static_cast<UINT>(button.idCommand);
 }
 
-void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
-{
+void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const {
     if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)))
         ::SetRectEmpty(lpRect);
 }
 
-void CToolBar::SetWrapped(bool bVertical)
-{
-    if (bVertical == m_bWrapped)
-        return;
+void CToolBar::SetWrapped(bool bVertical) {
+    if (bVertical == m_bWrapped) return;
     m_bWrapped = bVertical;
     const int nCount = GetCount();
     for (int i = 0; i < nCount; ++i) {
         TBBUTTON button{};
         SendMessage(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
-        const BYTE fsState = bVertical ? (button.fsState | TBSTATE_WRAP) : (button.fsState & ~TBSTATE_WRAP);
+        const BYTE fsState =
+            bVertical ? (button.fsState | TBSTATE_WRAP) : (button.fsState & ~TBSTATE_WRAP);
         TBBUTTONINFOA info{};
         info.cbSize = sizeof(info);
         info.dwMask = TBIF_STATE | TBIF_BYINDEX;
@@ -154,8 +143,7 @@ void CToolBar::SetWrapped(bool bVertical)
     }
 }
 
-CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz)
-{
+CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz) {
     SetWrapped(!bHorz);
     CSize size(0, 0);
     const int nCount = GetCount();
@@ -169,16 +157,14 @@ CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz)
     return CSize(size.cx + kMargin, size.cy + kMargin);
 }
 
-void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
-{
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
     CToolCmdUI state(m_hWnd);
     state.m_pOther = this;
     const int nCount = GetCount();
     state.m_nIndexMax = static_cast<UINT>(nCount);
     for (int i = 0; i < nCount; ++i) {
         const UINT nID = GetItemID(i);
-        if (nID == ID_SEPARATOR)
-            continue;
+        if (nID == ID_SEPARATOR) continue;
         state.m_nIndex = static_cast<UINT>(i);
         state.m_nID = nID;
         state.m_bEnableChanged = FALSE;
@@ -187,14 +173,12 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     }
 }
 
-bool CToolBar::IsDragSpot(CPoint point) const
-{
+bool CToolBar::IsDragSpot(CPoint point) const {
     return CControlBar::IsDragSpot(point) &&
            SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0;
 }
 
-BOOL CToolBar::OnToolTipText(NMHDR* pNMHDR)
-{
+BOOL CToolBar::OnToolTipText(NMHDR* pNMHDR) {
     const UINT nID = static_cast<UINT>(pNMHDR->idFrom);
     const CString strTip = (m_dwStyle & CBRS_TOOLTIPS) ? ToolTipOf(nID) : CString();
     if (pNMHDR->code == TTN_GETDISPINFOA) {
@@ -213,14 +197,12 @@ BOOL CToolBar::OnToolTipText(NMHDR* pNMHDR)
     return TRUE;
 }
 
-void CToolBar::OnHover(CPoint point)
-{
-    if (!(m_dwStyle & CBRS_FLYBY) || !m_pDockSite)
-        return;
-    const int nIndex = static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+void CToolBar::OnHover(CPoint point) {
+    if (!(m_dwStyle & CBRS_FLYBY) || !m_pDockSite) return;
+    const int nIndex =
+        static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
     const UINT nID = nIndex >= 0 ? GetItemID(nIndex) : 0;
-    if (nID == m_nHoverID)
-        return;
+    if (nID == m_nHoverID) return;
     m_nHoverID = nID;
     if (nID)
         m_pDockSite->SendMessage(WM_SETMESSAGESTRING, nID);
@@ -232,34 +214,32 @@ void CToolBar::OnHover(CPoint point)
     }
 }
 
-LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND:
-        // The control's own click: a command for the frame, as from a menu.
-        if (reinterpret_cast<HWND>(lParam) == m_hWnd) {
-            if (m_pDockSite)
-                m_pDockSite->SendMessage(WM_COMMAND, LOWORD(wParam), 0);
+        case WM_COMMAND:
+            // The control's own click: a command for the frame, as from a menu.
+            if (reinterpret_cast<HWND>(lParam) == m_hWnd) {
+                if (m_pDockSite) m_pDockSite->SendMessage(WM_COMMAND, LOWORD(wParam), 0);
+                return 0;
+            }
+            break;
+        case WM_NOTIFY: {
+            // The control's notifications come to itself. None is passed on to it: it would relay
+            // its tool tip's notifications to itself again.
+            auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+            if (pNMHDR->code == TTN_GETDISPINFOA || pNMHDR->code == TTN_GETDISPINFOW)
+                return OnToolTipText(pNMHDR);
             return 0;
         }
-        break;
-    case WM_NOTIFY: {
-        // The control's notifications come to itself. None is passed on to it: it would relay
-        // its tool tip's notifications to itself again.
-        auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-        if (pNMHDR->code == TTN_GETDISPINFOA || pNMHDR->code == TTN_GETDISPINFOW)
-            return OnToolTipText(pNMHDR);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        OnHover(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-        break;
-    case WM_MOUSELEAVE:
-        m_bTrackingLeave = false;
-        OnHover(CPoint(-1, -1));
-        break;
-    default:
-        break;
+        case WM_MOUSEMOVE:
+            OnHover(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            break;
+        case WM_MOUSELEAVE:
+            m_bTrackingLeave = false;
+            OnHover(CPoint(-1, -1));
+            break;
+        default:
+            break;
     }
     return CControlBar::WindowProc(message, wParam, lParam);
 }

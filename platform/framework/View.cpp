@@ -14,15 +14,14 @@ END_MESSAGE_MAP()
 
 CView::CView() = default;
 
-CView::~CView()
-{
+CView::~CView() {
     if (m_pDocument) m_pDocument->RemoveView(this);
 }
 
-BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
-{
+BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
     if (!cs.lpszClass)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                           ::LoadCursor(nullptr, IDC_ARROW),
                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     if (cs.style & WS_BORDER) {
         cs.dwExStyle |= WS_EX_CLIENTEDGE;
@@ -31,42 +30,39 @@ BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
-BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CView::PostNcDestroy() { delete this; }
 
-int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
+int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
     auto* pContext = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
     if (pContext && pContext->m_pCurrentDoc) pContext->m_pCurrentDoc->AddView(this);
     return 0;
 }
 
-void CView::OnDestroy()
-{
-    if (CFrameWnd* pFrame = GetParentFrame(); pFrame && pFrame->GetActiveView() == this) pFrame->SetActiveView(nullptr);
+void CView::OnDestroy() {
+    if (CFrameWnd* pFrame = GetParentFrame(); pFrame && pFrame->GetActiveView() == this)
+        pFrame->SetActiveView(nullptr);
     CWnd::OnDestroy();
 }
 
-void CView::OnPaint()
-{
+void CView::OnPaint() {
     CPaintDC dc(this);
     OnPrepareDC(&dc);
     OnDraw(&dc);
 }
 
-int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
-{
+int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message) {
     const int nResult = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
     if (nResult == MA_NOACTIVATE || nResult == MA_NOACTIVATEANDEAT) return nResult;
     if (CFrameWnd* pParentFrame = GetParentFrame()) {
         const HWND hWndFocus = ::GetFocus();
-        if (pParentFrame->GetActiveView() == this && m_hWnd != hWndFocus && !::IsChild(m_hWnd, hWndFocus))
+        if (pParentFrame->GetActiveView() == this && m_hWnd != hWndFocus &&
+            !::IsChild(m_hWnd, hWndFocus))
             OnActivateView(TRUE, this, this);
         else
             pParentFrame->SetActiveView(this);
@@ -74,8 +70,7 @@ int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
     return nResult;
 }
 
-LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM)
-{
+LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
     OnInitialUpdate();
     return 0;
 }
@@ -84,8 +79,7 @@ void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 void CView::OnPrepareDC(CDC*) {}
 
-void CView::OnActivateView(BOOL bActivate, CView*, CView*)
-{
+void CView::OnActivateView(BOOL bActivate, CView*, CView*) {
     if (bActivate && ::GetActiveWindow() == GetTopLevelParent()->GetSafeHwnd()) SetFocus();
 }
 
@@ -93,8 +87,7 @@ void CView::OnActivateFrame(UINT, CFrameWnd*) {}
 
 CScrollView::CScrollView() = default;
 
-void CScrollView::SetScaleToFitSize(SIZE sizeTotal)
-{
+void CScrollView::SetScaleToFitSize(SIZE sizeTotal) {
     m_totalLog = sizeTotal;
     m_bScaleToFit = TRUE;
     if (m_hWnd) {
@@ -103,8 +96,7 @@ void CScrollView::SetScaleToFitSize(SIZE sizeTotal)
     }
 }
 
-void CScrollView::OnPrepareDC(CDC* pDC)
-{
+void CScrollView::OnPrepareDC(CDC* pDC) {
     if (m_bScaleToFit && m_totalLog.cx > 0 && m_totalLog.cy > 0) {
         CRect rect;
         GetClientRect(&rect);

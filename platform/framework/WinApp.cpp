@@ -19,25 +19,22 @@ END_MESSAGE_MAP()
 namespace {
 CWinApp* g_pApp = nullptr;
 
-void FreeString(LPCSTR& psz)
-{
+void FreeString(LPCSTR& psz) {
     free(const_cast<char*>(psz));
     psz = nullptr;
 }
-} // namespace
+}  // namespace
 
 CWinApp* AFXAPI AfxGetApp() { return g_pApp; }
 CWinThread* AFXAPI AfxGetThread() { return g_pApp; }
 CWnd* AFXAPI AfxGetMainWnd() { return g_pApp ? g_pApp->GetMainWnd() : nullptr; }
 
-CWinApp::CWinApp(LPCSTR lpszAppName)
-{
+CWinApp::CWinApp(LPCSTR lpszAppName) {
     if (lpszAppName) m_pszAppName = _strdup(lpszAppName);
     g_pApp = this;
 }
 
-CWinApp::~CWinApp()
-{
+CWinApp::~CWinApp() {
     POSITION pos = m_templateList.GetHeadPosition();
     while (pos) delete static_cast<CDocTemplate*>(m_templateList.GetNext(pos));
     m_templateList.RemoveAll();
@@ -52,8 +49,8 @@ CWinApp::~CWinApp()
     if (g_pApp == this) g_pApp = nullptr;
 }
 
-BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
-{
+BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine,
+                       int nCmdShow) {
     InitCommonControls();
     CWinApp* pApp = AfxGetApp();
     if (!pApp) return TRUE;
@@ -73,8 +70,10 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmd
 
     if (!pApp->m_pszAppName) {
         CString title;
-        if (title.LoadString(AFX_IDS_APP_TITLE)) pApp->m_pszAppName = _strdup(title);
-        else pApp->m_pszAppName = _strdup(exeName);
+        if (title.LoadString(AFX_IDS_APP_TITLE))
+            pApp->m_pszAppName = _strdup(title);
+        else
+            pApp->m_pszAppName = _strdup(exeName);
     }
 
     // the help file and the profile file sit beside the program, named after it
@@ -88,16 +87,14 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmd
 BOOL CWinApp::InitApplication() { return TRUE; }
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::Run()
-{
+int CWinApp::Run() {
     if (!m_pMainWnd) AfxPostQuitMessage(0);
     return CWinThread::Run();
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) { return CWinThread::PreTranslateMessage(pMsg); }
 
-BOOL CWinApp::OnIdle(LONG lCount)
-{
+BOOL CWinApp::OnIdle(LONG lCount) {
     if (lCount <= 0) {
         CWinThread::OnIdle(lCount);
     } else if (lCount == 1) {
@@ -106,67 +103,66 @@ BOOL CWinApp::OnIdle(LONG lCount)
     return lCount < 1;
 }
 
-int CWinApp::ExitInstance()
-{
+int CWinApp::ExitInstance() {
     SaveStdProfileSettings();
     return static_cast<int>(m_msgCur.wParam);
 }
 
-int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
-{
+int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) {
     // Owned by the main window while it is shown, so that the box is modal to it.
     CWnd* pMainWnd = GetMainWnd();
     HWND hWndOwner = pMainWnd->GetSafeHwnd();
     if (hWndOwner && !::IsWindowVisible(hWndOwner)) hWndOwner = nullptr;
-    if (const HWND hWndActive = ::GetActiveWindow(); hWndActive && hWndOwner && ::GetWindow(hWndActive, GW_OWNER) == hWndOwner)
+    if (const HWND hWndActive = ::GetActiveWindow();
+        hWndActive && hWndOwner && ::GetWindow(hWndActive, GW_OWNER) == hWndOwner)
         hWndOwner = hWndActive;
     if ((nType & MB_ICONMASK) == 0) {
         switch (nType & MB_TYPEMASK) {
-        case MB_OK:
-        case MB_OKCANCEL: nType |= MB_ICONEXCLAMATION; break;
-        case MB_YESNO:
-        case MB_YESNOCANCEL: nType |= MB_ICONQUESTION; break;
-        default: break;
+            case MB_OK:
+            case MB_OKCANCEL:
+                nType |= MB_ICONEXCLAMATION;
+                break;
+            case MB_YESNO:
+            case MB_YESNOCANCEL:
+                nType |= MB_ICONQUESTION;
+                break;
+            default:
+                break;
         }
     }
     return ::MessageBoxA(hWndOwner, lpszPrompt, m_pszAppName, nType);
 }
 
-void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
-{
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     delete m_pRecentFileList;
     m_pRecentFileList = nullptr;
     if (nMaxMRU != 0) {
-        m_pRecentFileList = new CRecentFileList(0, "Recent File List", "File%d", static_cast<int>(nMaxMRU));
+        m_pRecentFileList =
+            new CRecentFileList(0, "Recent File List", "File%d", static_cast<int>(nMaxMRU));
         m_pRecentFileList->ReadList();
     }
 }
 
-void CWinApp::SaveStdProfileSettings()
-{
+void CWinApp::SaveStdProfileSettings() {
     if (m_pRecentFileList) m_pRecentFileList->WriteList();
 }
 
-void CWinApp::AddToRecentFileList(LPCSTR lpszPathName)
-{
+void CWinApp::AddToRecentFileList(LPCSTR lpszPathName) {
     if (m_pRecentFileList) m_pRecentFileList->Add(lpszPathName);
 }
 
-void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
-{
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
     pTemplate->LoadTemplate();
     m_templateList.AddTail(pTemplate);
 }
 
 POSITION CWinApp::GetFirstDocTemplatePosition() const { return m_templateList.GetHeadPosition(); }
 
-CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const
-{
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const {
     return static_cast<CDocTemplate*>(const_cast<CPtrList&>(m_templateList).GetNext(pos));
 }
 
-CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName)
-{
+CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName) {
     const CString path = AfxFullPath(lpszFileName);
     CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
     CDocTemplate* pBestTemplate = nullptr;
@@ -200,24 +196,26 @@ CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName)
 }
 
 namespace {
-void AppendFilter(CString& filter, CDocTemplate* pTemplate, CString* pstrDefaultExt)
-{
+void AppendFilter(CString& filter, CDocTemplate* pTemplate, CString* pstrDefaultExt) {
     CString strFilterExt;
     CString strFilterName;
-    if (!pTemplate->GetDocString(strFilterExt, CDocTemplate::filterExt) || strFilterExt.IsEmpty()) return;
-    if (!pTemplate->GetDocString(strFilterName, CDocTemplate::filterName) || strFilterName.IsEmpty()) return;
-    if (pstrDefaultExt && pstrDefaultExt->IsEmpty()) *pstrDefaultExt = strFilterExt.Mid(1);   // without the dot
+    if (!pTemplate->GetDocString(strFilterExt, CDocTemplate::filterExt) || strFilterExt.IsEmpty())
+        return;
+    if (!pTemplate->GetDocString(strFilterName, CDocTemplate::filterName) ||
+        strFilterName.IsEmpty())
+        return;
+    if (pstrDefaultExt && pstrDefaultExt->IsEmpty())
+        *pstrDefaultExt = strFilterExt.Mid(1);  // without the dot
     filter += strFilterName;
     filter += '\0';
     filter += '*';
     filter += strFilterExt;
     filter += '\0';
 }
-} // namespace
+}  // namespace
 
-BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
-                               CDocTemplate* pTemplate)
-{
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
+                               BOOL bOpenFileDialog, CDocTemplate* pTemplate) {
     CString title;
     title.LoadString(nIDSTitle);
     CString strDefaultExt;
@@ -252,49 +250,45 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, 
     return bResult;
 }
 
-BOOL CWinApp::SaveAllModified()
-{
+BOOL CWinApp::SaveAllModified() {
     for (POSITION pos = GetFirstDocTemplatePosition(); pos;)
         if (!GetNextDocTemplate(pos)->SaveAllModified()) return FALSE;
     return TRUE;
 }
 
-void CWinApp::CloseAllDocuments(BOOL bEndSession)
-{
-    for (POSITION pos = GetFirstDocTemplatePosition(); pos;) GetNextDocTemplate(pos)->CloseAllDocuments(bEndSession);
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
+    for (POSITION pos = GetFirstDocTemplatePosition(); pos;)
+        GetNextDocTemplate(pos)->CloseAllDocuments(bEndSession);
 }
 
-void CWinApp::HideApplication()
-{
+void CWinApp::HideApplication() {
     if (CWnd* pMainWnd = GetMainWnd(); pMainWnd && pMainWnd->m_hWnd) {
         ::ShowOwnedPopups(pMainWnd->m_hWnd, FALSE);
         pMainWnd->ShowWindow(SW_HIDE);
     }
 }
 
-void CWinApp::OnFileNew()
-{
+void CWinApp::OnFileNew() {
     POSITION pos = GetFirstDocTemplatePosition();
     if (!pos) return;
     GetNextDocTemplate(pos)->OpenDocumentFile(nullptr);
 }
 
-void CWinApp::OnFileOpen()
-{
+void CWinApp::OnFileOpen() {
     CString newName;
-    if (!DoPromptFileName(newName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr)) return;
+    if (!DoPromptFileName(newName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE,
+                          nullptr))
+        return;
     OpenDocumentFile(newName);
 }
 
-void CWinApp::OnAppExit()
-{
+void CWinApp::OnAppExit() {
     if (CWnd* pMainWnd = GetMainWnd()) pMainWnd->SendMessage(WM_CLOSE);
 }
 
 void CWinApp::OnHelpIndex() { WinHelp(0, HELP_CONTENTS); }
 
-void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
-{
+void CWinApp::WinHelp(DWORD dwData, UINT nCmd) {
     // A missing help file is told here; the help viewer would only open empty.
     if (!m_pszHelpFilePath || GetFileAttributesA(m_pszHelpFilePath) == INVALID_FILE_ATTRIBUTES ||
         !::WinHelpA(GetMainWnd()->GetSafeHwnd(), m_pszHelpFilePath, nCmd, dwData)) {
@@ -302,5 +296,9 @@ void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
     }
 }
 
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)); }
-HCURSOR CWinApp::LoadCursor(UINT nIDResource) const { return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)); }
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+}
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
+    return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+}

@@ -55,7 +55,7 @@ public:
 
     BOOL m_bShowSplash = TRUE;
     int m_nShellCommand = FileNew;
-    CString m_strFileName;   // the first argument that is no flag
+    CString m_strFileName;  // the first argument that is no flag
 };
 
 class CWinApp : public CWinThread {
@@ -97,8 +97,8 @@ public:
     POSITION GetFirstDocTemplatePosition() const;
     CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
     virtual CDocument* OpenDocumentFile(LPCSTR lpszFileName);
-    virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
-                                  CDocTemplate* pTemplate);
+    virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
+                                  BOOL bOpenFileDialog, CDocTemplate* pTemplate);
     BOOL SaveAllModified();
     void CloseAllDocuments(BOOL bEndSession);
     void HideApplication();
@@ -130,8 +130,8 @@ public:
     LPCSTR m_pszExeName = nullptr;
     LPCSTR m_pszHelpFilePath = nullptr;
     CRecentFileList* m_pRecentFileList = nullptr;
-    ATOM m_atomApp = 0;           // DDE service: the program's name
-    ATOM m_atomSystemTopic = 0;   // DDE topic "system"
+    ATOM m_atomApp = 0;          // DDE service: the program's name
+    ATOM m_atomSystemTopic = 0;  // DDE topic "system"
 
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();

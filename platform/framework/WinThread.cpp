@@ -8,8 +8,7 @@ CWinThread::CWinThread() = default;
 
 BOOL CWinThread::InitInstance() { return FALSE; }
 
-int CWinThread::Run()
-{
+int CWinThread::Run() {
     BOOL bIdle = TRUE;
     LONG lIdleCount = 0;
     for (;;) {
@@ -26,8 +25,7 @@ int CWinThread::Run()
     }
 }
 
-BOOL CWinThread::PumpMessage()
-{
+BOOL CWinThread::PumpMessage() {
     if (m_bQuitReceived) {
         // Quitting: drop what is still queued so that a nested loop that keeps asking drains
         // the queue and returns; a paint is validated, or it would come back at once.
@@ -51,8 +49,7 @@ BOOL CWinThread::PumpMessage()
 }
 
 namespace {
-BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
-{
+BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
     for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
         if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd)) {
             if (pWnd->PreTranslateMessage(pMsg)) return TRUE;
@@ -61,10 +58,9 @@ BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
     }
     return FALSE;
 }
-} // namespace
+}  // namespace
 
-BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
-{
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
     CWnd* pMainWnd = GetMainWnd();
     if (WalkPreTranslateTree(pMainWnd->GetSafeHwnd(), pMsg)) return TRUE;
     // A message for another top-level window (a modeless dialog) still gets the main
@@ -76,8 +72,7 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-BOOL CWinThread::OnIdle(LONG lCount)
-{
+BOOL CWinThread::OnIdle(LONG lCount) {
     if (lCount <= 0) {
         CWnd* pMainWnd = m_pMainWnd;
         if (pMainWnd && pMainWnd->m_hWnd && pMainWnd->IsWindowVisible()) {
@@ -90,8 +85,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
     return lCount < 0;
 }
 
-BOOL CWinThread::IsIdleMessage(MSG* pMsg)
-{
+BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
     if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
         if (m_ptCursorLast == pMsg->pt && pMsg->message == m_nMsgLast) return FALSE;
         m_ptCursorLast = pMsg->pt;
@@ -104,23 +98,26 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
 
 int CWinThread::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
 
-LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg) { return ReportException(e, pMsg); }
+LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg) {
+    return ReportException(e, pMsg);
+}
 
-LRESULT CWinThread::ReportException(CException* e, const MSG* pMsg)
-{
+LRESULT CWinThread::ReportException(CException* e, const MSG* pMsg) {
     LRESULT lResult = 0;
     UINT nIDP = AFX_IDP_INTERNAL_FAILURE;
     if (pMsg->message == WM_CREATE) {
-        lResult = -1;   // the window is not made
+        lResult = -1;  // the window is not made
     } else if (pMsg->message == WM_PAINT) {
-        ::ValidateRect(pMsg->hwnd, nullptr);   // or the paint would come back at once
+        ::ValidateRect(pMsg->hwnd, nullptr);  // or the paint would come back at once
     } else if (pMsg->message == WM_COMMAND && pMsg->lParam == 0) {
         nIDP = AFX_IDP_COMMAND_FAILURE;
-        lResult = TRUE;   // the command counts as handled
+        lResult = TRUE;  // the command counts as handled
     }
-    if (e && e->IsKindOf(RUNTIME_CLASS(CUserException))) return lResult;   // the user has been told
-    if (e) e->ReportError(MB_ICONEXCLAMATION, nIDP);
-    else AfxMessageBox(nIDP, MB_ICONSTOP);
+    if (e && e->IsKindOf(RUNTIME_CLASS(CUserException))) return lResult;  // the user has been told
+    if (e)
+        e->ReportError(MB_ICONEXCLAMATION, nIDP);
+    else
+        AfxMessageBox(nIDP, MB_ICONSTOP);
     return lResult;
 }
 

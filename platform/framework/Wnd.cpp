@@ -23,42 +23,36 @@ END_MESSAGE_MAP()
 
 CWnd::CWnd() = default;
 
-CWnd::~CWnd()
-{
+CWnd::~CWnd() {
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this) DestroyWindow();
 }
 
-HWND CWnd::GetSafeHwnd() const
-{
+HWND CWnd::GetSafeHwnd() const {
     const CWnd* volatile self = this;
     return self ? self->m_hWnd : nullptr;
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd)
-{
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
     if (!hWnd) return nullptr;
     auto& map = AfxGetThreadState()->m_permanentWnds;
     const auto it = map.find(hWnd);
     return it == map.end() ? nullptr : it->second;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd)
-{
+CWnd* CWnd::FromHandle(HWND hWnd) {
     if (!hWnd) return nullptr;
     if (CWnd* pWnd = FromHandlePermanent(hWnd)) return pWnd;
     return CTempObjects<CWnd, &CWnd::m_hWnd>::Get(hWnd);
 }
 
-BOOL CWnd::Attach(HWND hWndNew)
-{
+BOOL CWnd::Attach(HWND hWndNew) {
     if (!hWndNew) return FALSE;
     m_hWnd = hWndNew;
     AfxGetThreadState()->m_permanentWnds[hWndNew] = this;
     return TRUE;
 }
 
-HWND CWnd::Detach()
-{
+HWND CWnd::Detach() {
     const HWND hWnd = m_hWnd;
     if (hWnd) {
         auto& map = AfxGetThreadState()->m_permanentWnds;
@@ -69,8 +63,7 @@ HWND CWnd::Detach()
     return hWnd;
 }
 
-BOOL CWnd::SubclassWindow(HWND hWnd)
-{
+BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!Attach(hWnd)) return FALSE;
     PreSubclassWindow();
     const auto oldProc = reinterpret_cast<WNDPROC>(
@@ -83,14 +76,12 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
-{
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     const HWND hWndControl = ::GetDlgItem(pParent->GetSafeHwnd(), static_cast<int>(nID));
     return hWndControl ? SubclassWindow(hWndControl) : FALSE;
 }
 
-HWND CWnd::UnsubclassWindow()
-{
+HWND CWnd::UnsubclassWindow() {
     if (m_pfnSuper) SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     m_pfnSuper = nullptr;
     return Detach();
@@ -98,9 +89,9 @@ HWND CWnd::UnsubclassWindow()
 
 // --- Creation and destruction ---
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
-{
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                    int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
+                    LPVOID lpParam) {
     CREATESTRUCT cs{};
     cs.dwExStyle = dwExStyle;
     cs.lpszClass = lpszClassName;
@@ -119,28 +110,27 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
         return FALSE;
     }
     AfxHookWindowCreate(this);
-    const HWND hWnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
-                                      cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    if (!AfxUnhookWindowCreate()) PostNcDestroy();   // the window was never made
+    const HWND hWnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName,
+                                      static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
+                                      cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    if (!AfxUnhookWindowCreate()) PostNcDestroy();  // the window was never made
     return hWnd != nullptr;
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                    CWnd* pParentWnd, UINT nID, LPVOID lpParam)
-{
-    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
-BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID, CCreateContext* pContext)
-{
-    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
+BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID,
+                    pContext);
 }
 
-BOOL CWnd::DestroyWindow()
-{
+BOOL CWnd::DestroyWindow() {
     if (!m_hWnd) return FALSE;
     const HWND hWnd = m_hWnd;
     const BOOL bPermanent = FromHandlePermanent(hWnd) == this;
@@ -154,13 +144,11 @@ void CWnd::PostNcDestroy() {}
 void CWnd::PreSubclassWindow() {}
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT)
-{
+void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT) {
     AdjustWindowRectEx(lpClientRect, GetStyle(), FALSE, GetExStyle());
 }
 
-void CWnd::OnNcDestroy()
-{
+void CWnd::OnNcDestroy() {
     CWinThread* pThread = AfxGetThread();
     if (pThread && pThread->m_pMainWnd == this) {
         // The main window is gone: the program ends.
@@ -178,8 +166,7 @@ void CWnd::OnNcDestroy()
 
 // --- Message processing ---
 
-const MSG* CWnd::GetCurrentMessage()
-{
+const MSG* CWnd::GetCurrentMessage() {
     MSG* pMsg = &AfxGetThreadState()->m_lastSentMsg;
     const DWORD pos = GetMessagePos();
     pMsg->pt.x = static_cast<short>(LOWORD(pos));
@@ -188,27 +175,24 @@ const MSG* CWnd::GetCurrentMessage()
     return pMsg;
 }
 
-LRESULT CWnd::Default()
-{
+LRESULT CWnd::Default() {
     const MSG& msg = AfxGetThreadState()->m_lastSentMsg;
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_pfnSuper) return CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
 }
 
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT lResult = 0;
-    if (!OnWndMsg(message, wParam, lParam, &lResult)) lResult = DefWindowProc(message, wParam, lParam);
+    if (!OnWndMsg(message, wParam, lParam, &lResult))
+        lResult = DefWindowProc(message, wParam, lParam);
     return lResult;
 }
 
-BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     LRESULT lResult = 0;
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam)) return FALSE;
@@ -223,11 +207,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     }
     AFX_CTLCOLOR ctl{};
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-        ctl = {reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), message - WM_CTLCOLORMSGBOX};
+        ctl = {reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
+               message - WM_CTLCOLORMSGBOX};
         message = WM_CTLCOLOR;
         lParam = reinterpret_cast<LPARAM>(&ctl);
     }
-    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap; pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap;
+         pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
         if (const AFX_MSGMAP_ENTRY* lpEntry = AfxFindMessageEntry(pMap->lpEntries, message, 0, 0)) {
             lResult = lpEntry->pfn(this, AFX_MSGCALL{message, wParam, lParam, 0, nullptr});
             if (pResult) *pResult = lResult;
@@ -237,8 +223,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return FALSE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
-{
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
     const HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
     int nCode = HIWORD(wParam);
@@ -257,97 +242,97 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return OnCmdMsg(nID, nCode, nullptr, nullptr);
 }
 
-BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
-{
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
     if (ReflectLastMsg(pNMHDR->hwndFrom, pResult)) return TRUE;
     AFX_NOTIFY notify{pResult, pNMHDR};
-    return OnCmdMsg(static_cast<UINT>(pNMHDR->idFrom), static_cast<int>(MAKELONG(pNMHDR->code, WM_NOTIFY)), &notify,
-                    nullptr);
+    return OnCmdMsg(static_cast<UINT>(pNMHDR->idFrom),
+                    static_cast<int>(MAKELONG(pNMHDR->code, WM_NOTIFY)), &notify, nullptr);
 }
 
-BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     return ReflectChildNotify(message, wParam, lParam, pResult);
 }
 
-BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     switch (message) {
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_PARENTNOTIFY:
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    case WM_DELETEITEM:
-    case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-    case WM_COMPAREITEM:
-        return CWnd::OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
-    case WM_COMMAND:
-        if (CWnd::OnCmdMsg(0, static_cast<int>(MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND)), nullptr, nullptr)) {
-            if (pResult) *pResult = 1;
-            return TRUE;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+        case WM_PARENTNOTIFY:
+        case WM_DRAWITEM:
+        case WM_MEASUREITEM:
+        case WM_DELETEITEM:
+        case WM_VKEYTOITEM:
+        case WM_CHARTOITEM:
+        case WM_COMPAREITEM:
+            return CWnd::OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+        case WM_COMMAND:
+            if (CWnd::OnCmdMsg(
+                    0, static_cast<int>(MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND)),
+                    nullptr, nullptr)) {
+                if (pResult) *pResult = 1;
+                return TRUE;
+            }
+            return FALSE;
+        case WM_NOTIFY: {
+            auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+            AFX_NOTIFY notify{pResult, pNMHDR};
+            return CWnd::OnCmdMsg(
+                0, static_cast<int>(MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY)), &notify,
+                nullptr);
         }
-        return FALSE;
-    case WM_NOTIFY: {
-        auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-        AFX_NOTIFY notify{pResult, pNMHDR};
-        return CWnd::OnCmdMsg(0, static_cast<int>(MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY)), &notify, nullptr);
-    }
-    default:
-        if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-            AFX_CTLCOLOR ctl{reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), message - WM_CTLCOLORMSGBOX};
-            LRESULT lResult = 0;
-            const BOOL bResult = CWnd::OnWndMsg(WM_REFLECT_BASE + WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&ctl), &lResult);
-            if (!bResult || lResult == 0) return FALSE;
-            if (pResult) *pResult = lResult;
-            return TRUE;
-        }
-        return FALSE;
+        default:
+            if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+                AFX_CTLCOLOR ctl{reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
+                                 message - WM_CTLCOLORMSGBOX};
+                LRESULT lResult = 0;
+                const BOOL bResult = CWnd::OnWndMsg(WM_REFLECT_BASE + WM_CTLCOLOR, 0,
+                                                    reinterpret_cast<LPARAM>(&ctl), &lResult);
+                if (!bResult || lResult == 0) return FALSE;
+                if (pResult) *pResult = lResult;
+                return TRUE;
+            }
+            return FALSE;
     }
 }
 
-BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult)
-{
+BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
     const MSG& msg = AfxGetThreadState()->m_lastSentMsg;
     return OnChildNotify(msg.message, msg.wParam, msg.lParam, pResult);
 }
 
-BOOL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult)
-{
+BOOL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult) {
     CWnd* pWnd = FromHandlePermanent(hWndChild);
     return pWnd ? pWnd->SendChildNotifyLastMsg(pResult) : FALSE;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
-{
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
-{
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
 namespace {
-void SendToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
-{
-    for (HWND hWndChild = ::GetTopWindow(hWnd); hWndChild; hWndChild = ::GetNextWindow(hWndChild, GW_HWNDNEXT)) {
+void SendToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+                       BOOL bOnlyPerm) {
+    for (HWND hWndChild = ::GetTopWindow(hWnd); hWndChild;
+         hWndChild = ::GetNextWindow(hWndChild, GW_HWNDNEXT)) {
         if (bOnlyPerm) {
-            if (CWnd* pWnd = CWnd::FromHandlePermanent(hWndChild)) AfxCallWndProc(pWnd, hWndChild, message, wParam, lParam);
+            if (CWnd* pWnd = CWnd::FromHandlePermanent(hWndChild))
+                AfxCallWndProc(pWnd, hWndChild, message, wParam, lParam);
         } else {
             ::SendMessageA(hWndChild, message, wParam, lParam);
         }
         if (bDeep) SendToDescendants(hWndChild, message, wParam, lParam, bDeep, bOnlyPerm);
     }
 }
-} // namespace
+}  // namespace
 
-void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm) const
-{
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+                                    BOOL bOnlyPerm) const {
     SendToDescendants(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
 }
-

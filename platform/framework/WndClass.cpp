@@ -9,18 +9,18 @@
 
 namespace {
 
-std::string ClassName(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
-{
+std::string ClassName(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
     char name[96];
-    snprintf(name, sizeof name, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(AfxGetInstanceHandle()), nClassStyle,
-             static_cast<void*>(hCursor), static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
+    snprintf(name, sizeof name, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(AfxGetInstanceHandle()),
+             nClassStyle, static_cast<void*>(hCursor), static_cast<void*>(hbrBackground),
+             static_cast<void*>(hIcon));
     return name;
 }
 
-} // namespace
+}  // namespace
 
-LPCSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
-{
+LPCSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground,
+                                  HICON hIcon) {
     static std::set<std::string> s_names;
     const std::string name = ClassName(nClassStyle, hCursor, hbrBackground, hIcon);
     auto [it, isNew] = s_names.insert(name);
@@ -44,8 +44,7 @@ LPCSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrB
 }
 
 namespace {
-BOOL RegisterNamedClass(LPCSTR lpszName, UINT nStyle, HBRUSH hbr)
-{
+BOOL RegisterNamedClass(LPCSTR lpszName, UINT nStyle, HBRUSH hbr) {
     WNDCLASSA wc{};
     if (GetClassInfoA(AfxGetInstanceHandle(), lpszName, &wc)) return TRUE;
     wc.style = nStyle;
@@ -56,14 +55,12 @@ BOOL RegisterNamedClass(LPCSTR lpszName, UINT nStyle, HBRUSH hbr)
     wc.lpszClassName = lpszName;
     return RegisterClassA(&wc) != 0;
 }
-} // namespace
+}  // namespace
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
-{
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
     if (!cs.lpszClass) {
         if (!RegisterNamedClass(AFX_WNDCLASS_NAME, CS_DBLCLKS, nullptr)) return FALSE;
         cs.lpszClass = AFX_WNDCLASS_NAME;
     }
     return TRUE;
 }
-

@@ -40,21 +40,18 @@ void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 void CWnd::OnDropFiles(HDROP) { Default(); }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)
-{
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
     LRESULT lResult = 0;
     if (pWnd && pWnd->SendChildNotifyLastMsg(&lResult)) return reinterpret_cast<HBRUSH>(lResult);
     return reinterpret_cast<HBRUSH>(Default());
 }
 
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct)
-{
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (lpDrawItemStruct->CtlType != ODT_MENU && ReflectLastMsg(lpDrawItemStruct->hwndItem)) return;
     Default();
 }
 
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
-{
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
     if (lpMeasureItemStruct->CtlType != ODT_MENU) {
         CWnd* pChild = GetDescendantWindow(static_cast<int>(lpMeasureItemStruct->CtlID), TRUE);
         if (pChild && pChild->SendChildNotifyLastMsg()) return;
@@ -62,39 +59,37 @@ void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
     Default();
 }
 
-void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar)
-{
+void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
     if (pScrollBar && ReflectLastMsg(reinterpret_cast<CWnd*>(pScrollBar)->GetSafeHwnd())) return;
     Default();
 }
 
-void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
-{
+void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
     if (pScrollBar && ReflectLastMsg(reinterpret_cast<CWnd*>(pScrollBar)->GetSafeHwnd())) return;
     Default();
 }
 
-int CWnd::OnVKeyToItem(UINT, CWnd* pListBox, UINT)
-{
+int CWnd::OnVKeyToItem(UINT, CWnd* pListBox, UINT) {
     LRESULT lResult = 0;
     if (pListBox && pListBox->SendChildNotifyLastMsg(&lResult)) return static_cast<int>(lResult);
     return static_cast<int>(Default());
 }
 
-int CWnd::OnCharToItem(UINT, CWnd* pListBox, UINT)
-{
+int CWnd::OnCharToItem(UINT, CWnd* pListBox, UINT) {
     LRESULT lResult = 0;
     if (pListBox && pListBox->SendChildNotifyLastMsg(&lResult)) return static_cast<int>(lResult);
     return static_cast<int>(Default());
 }
 
-LRESULT CWnd::OnReflectedDefault(WPARAM, LPARAM lParam)
-{
+LRESULT CWnd::OnReflectedDefault(WPARAM, LPARAM lParam) {
     const MSG& msg = AfxGetThreadState()->m_lastSentMsg;
     HWND hWndChild = nullptr;
-    if (msg.message == WM_HSCROLL || msg.message == WM_VSCROLL) hWndChild = reinterpret_cast<HWND>(lParam);
-    else if (msg.message == WM_COMPAREITEM) hWndChild = reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
-    else if (msg.message == WM_DELETEITEM) hWndChild = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
+    if (msg.message == WM_HSCROLL || msg.message == WM_VSCROLL)
+        hWndChild = reinterpret_cast<HWND>(lParam);
+    else if (msg.message == WM_COMPAREITEM)
+        hWndChild = reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+    else if (msg.message == WM_DELETEITEM)
+        hWndChild = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
     LRESULT lResult = 0;
     if (hWndChild && ReflectLastMsg(hWndChild, &lResult)) return lResult;
     return Default();

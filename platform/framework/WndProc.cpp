@@ -4,19 +4,16 @@
 #include "platform/framework/ThreadState.h"
 #include "platform/framework/WinApp.h"
 
-AFX_THREAD_STATE* AfxGetThreadState()
-{
+AFX_THREAD_STATE* AfxGetThreadState() {
     thread_local AFX_THREAD_STATE s_state;
     return &s_state;
 }
 
-void AFXAPI AfxAddTempObjectCleaner(void (*pfnCleaner)())
-{
+void AFXAPI AfxAddTempObjectCleaner(void (*pfnCleaner)()) {
     AfxGetThreadState()->m_tempCleaners.push_back(pfnCleaner);
 }
 
-void AFXAPI AfxDeleteTempObjects()
-{
+void AFXAPI AfxDeleteTempObjects() {
     for (auto* pfnCleaner : AfxGetThreadState()->m_tempCleaners) pfnCleaner();
 }
 
@@ -24,8 +21,7 @@ namespace {
 
 // What a handler's exception becomes: a message to the user, and a result that keeps the
 // window usable (a failed creation, a validated paint).
-LRESULT ReportWndProcException(CException* e, const MSG& msg)
-{
+LRESULT ReportWndProcException(CException* e, const MSG& msg) {
     // the report itself must not let anything out either
     try {
         if (CWinThread* pThread = AfxGetThread()) return pThread->ProcessWndProcException(e, &msg);
@@ -39,8 +35,7 @@ LRESULT ReportWndProcException(CException* e, const MSG& msg)
 
 // Binds the window being created to the waiting object; a failure here fails the creation
 // instead of unwinding through the system.
-void BindCreatedWindow(CWnd* pWndInit, HWND hWnd)
-{
+void BindCreatedWindow(CWnd* pWndInit, HWND hWnd) {
     pWndInit->Attach(hWnd);
     pWndInit->PreSubclassWindow();
     const auto oldProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
@@ -50,8 +45,7 @@ void BindCreatedWindow(CWnd* pWndInit, HWND hWnd)
     }
 }
 
-LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     if (code == HCBT_CREATEWND && pState->m_pWndInit) {
         CWnd* pWndInit = pState->m_pWndInit;
@@ -61,8 +55,8 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
         } catch (CException* e) {
             e->Delete();
             pWndInit->Detach();
-            pState->m_pWndInit = pWndInit;   // the creator sees that no window was made
-            return 1;                        // a nonzero answer to HCBT_CREATEWND cancels the creation
+            pState->m_pWndInit = pWndInit;  // the creator sees that no window was made
+            return 1;  // a nonzero answer to HCBT_CREATEWND cancels the creation
         } catch (...) {
             pWndInit->Detach();
             pState->m_pWndInit = pWndInit;
@@ -72,10 +66,9 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(pState->m_hHookCbt, code, wParam, lParam);
 }
 
-} // namespace
+}  // namespace
 
-LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
+LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     // Nested loops run further messages inside this one: keep its record and put it back.
     const MSG oldMsg = pState->m_lastSentMsg;
@@ -97,23 +90,21 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     return lResult;
 }
 
-LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (!pWnd) return DefWindowProcA(hWnd, nMsg, wParam, lParam);
     return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
 }
 
-void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
-{
+void AFXAPI AfxHookWindowCreate(CWnd* pWnd) {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     if (!pState->m_hHookCbt)
-        pState->m_hHookCbt = SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
+        pState->m_hHookCbt =
+            SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
     pState->m_pWndInit = pWnd;
 }
 
-BOOL AFXAPI AfxUnhookWindowCreate()
-{
+BOOL AFXAPI AfxUnhookWindowCreate() {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     if (pState->m_pWndInit) {
         pState->m_pWndInit = nullptr;
@@ -121,4 +112,3 @@ BOOL AFXAPI AfxUnhookWindowCreate()
     }
     return TRUE;
 }
-

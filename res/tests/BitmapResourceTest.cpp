@@ -42,10 +42,10 @@ struct Expected {
 };
 
 constexpr Expected kBitmaps[] = {
-    {IDB_TOOLBAR, 256, 30, 4},       {IDB_WHITE_TURN, 144, 144, 8},  {IDB_BLACK_TURN, 144, 144, 8},
-    {IDB_BOARD_FRONT, 892, 839, 8},  {IDB_COMPUTER, 144, 144, 8},    {IDB_HUMAN, 144, 144, 8},
-    {IDB_SPLASH, 640, 480, 8},       {IDB_REMOTE, 144, 144, 8},      {IDB_BANNER, 288, 125, 8},
-    {IDB_BACKGROUND, 100, 100, 8},   {IDB_BOARD_BACK, 892, 839, 8},  {IDB_BLANK, 100, 100, 8},
+    {IDB_TOOLBAR, 256, 30, 4},      {IDB_WHITE_TURN, 144, 144, 8}, {IDB_BLACK_TURN, 144, 144, 8},
+    {IDB_BOARD_FRONT, 892, 839, 8}, {IDB_COMPUTER, 144, 144, 8},   {IDB_HUMAN, 144, 144, 8},
+    {IDB_SPLASH, 640, 480, 8},      {IDB_REMOTE, 144, 144, 8},     {IDB_BANNER, 288, 125, 8},
+    {IDB_BACKGROUND, 100, 100, 8},  {IDB_BOARD_BACK, 892, 839, 8}, {IDB_BLANK, 100, 100, 8},
 };
 
 int CounterSize(UINT id) { return 111 - 6 * static_cast<int>(id - IDB_COUNTERS_111); }
@@ -56,14 +56,16 @@ TEST(ArtBitmaps, HaveTheirSizesAndDepths) {
         ASSERT_NE(p.header, nullptr) << "bitmap " << e.id;
         EXPECT_EQ(p.header->biSize, 40u) << e.id;
         EXPECT_EQ(std::make_tuple(p.width(), p.height(), int(p.header->biBitCount)),
-                  std::make_tuple(e.width, e.height, e.bits)) << "bitmap " << e.id;
+                  std::make_tuple(e.width, e.height, e.bits))
+            << "bitmap " << e.id;
         EXPECT_EQ(p.header->biCompression, static_cast<DWORD>(BI_RGB)) << e.id;
     }
     for (UINT id = IDB_COUNTERS_111; id <= IDB_COUNTERS_21; ++id) {
         const Packed p = Load(id);
         ASSERT_NE(p.header, nullptr) << "counters " << id;
         const int n = CounterSize(id);
-        EXPECT_EQ(std::make_tuple(p.width(), p.height(), int(p.header->biBitCount)), std::make_tuple(n, 2 * n, 8))
+        EXPECT_EQ(std::make_tuple(p.width(), p.height(), int(p.header->biBitCount)),
+                  std::make_tuple(n, 2 * n, 8))
             << "counters " << id;
     }
 }
@@ -71,8 +73,8 @@ TEST(ArtBitmaps, HaveTheirSizesAndDepths) {
 TEST(ArtBitmaps, AllArtworkCarriesTheTilesColourTable) {
     const Packed tile = Load(IDB_BACKGROUND);
     ASSERT_NE(tile.header, nullptr);
-    std::set<UINT> ids{IDB_BOARD_FRONT, IDB_BOARD_BACK, IDB_BLANK, IDB_WHITE_TURN, IDB_BLACK_TURN, IDB_COMPUTER,
-                       IDB_HUMAN, IDB_REMOTE, IDB_BANNER, IDB_SPLASH};
+    std::set<UINT> ids{IDB_BOARD_FRONT, IDB_BOARD_BACK, IDB_BLANK,  IDB_WHITE_TURN, IDB_BLACK_TURN,
+                       IDB_COMPUTER,    IDB_HUMAN,      IDB_REMOTE, IDB_BANNER,     IDB_SPLASH};
     for (UINT id = IDB_COUNTERS_111; id <= IDB_COUNTERS_21; ++id) ids.insert(id);
     for (const UINT id : ids) {
         const Packed p = Load(id);
@@ -85,10 +87,12 @@ TEST(ArtBitmaps, TheColourTableHoldsTheStaticColoursAndNoTwoAlike) {
     const Packed tile = Load(IDB_BACKGROUND);
     ASSERT_NE(tile.header, nullptr);
     // The twenty colours the system reserves, at the ends of the table.
-    const COLORREF statics[20] = {RGB(0, 0, 0), RGB(128, 0, 0), RGB(0, 128, 0), RGB(128, 128, 0), RGB(0, 0, 128),
-        RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192), RGB(192, 220, 192), RGB(166, 202, 240),
-        RGB(255, 251, 240), RGB(160, 160, 164), RGB(128, 128, 128), RGB(255, 0, 0), RGB(0, 255, 0),
-        RGB(255, 255, 0), RGB(0, 0, 255), RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+    const COLORREF statics[20] = {
+        RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),
+        RGB(0, 0, 128),     RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192),
+        RGB(192, 220, 192), RGB(166, 202, 240), RGB(255, 251, 240), RGB(160, 160, 164),
+        RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(255, 255, 0),
+        RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255)};
     std::set<COLORREF> seen;
     for (int i = 0; i < 256; ++i) {
         const RGBQUAD q = tile.colors[i];
@@ -106,7 +110,8 @@ TEST(ArtBitmaps, TheColourTableHoldsTheStaticColoursAndNoTwoAlike) {
 // Index 0 must be where the shape is not, and nowhere else; within a pixel of the outline
 // either is allowed (the outline is smoothed there).
 template <class Distance>
-void ExpectTransparentOutside(const Packed& p, int x0, int y0, int w, int h, Distance distance, const char* what) {
+void ExpectTransparentOutside(const Packed& p, int x0, int y0, int w, int h, Distance distance,
+                              const char* what) {
     int wrong = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -155,9 +160,10 @@ TEST(ArtBitmaps, CountersAreDiscsWithIndexZeroOnlyAroundThem) {
         const double r = n * art::board::kCounterRadiusPerCell;
         for (int face = 0; face < 2; ++face) {
             const std::string what = "counter " + std::to_string(n) + (face ? " white" : " black");
-            ExpectTransparentOutside(p, 0, face * n, n, n,
-                                     [&](double x, double y) { return art::circleDistance(x, y, n / 2.0, n / 2.0, r); },
-                                     what.c_str());
+            ExpectTransparentOutside(
+                p, 0, face * n, n, n,
+                [&](double x, double y) { return art::circleDistance(x, y, n / 2.0, n / 2.0, r); },
+                what.c_str());
         }
         // The top face is the dark one, the lower the light one.
         const RGBQUAD top = p.colors[p.at(n / 2, n / 2)], bottom = p.colors[p.at(n / 2, n + n / 2)];

@@ -22,14 +22,15 @@ TEST(ArtResources, EveryResourceIsFoundById) {
         UINT id;
         LPCSTR type;
     };
-    std::vector<Entry> entries{{IDR_MAINFRAME, MAKEINTRESOURCEA(14)},  // RT_GROUP_ICON
-                               {IDR_MAINFRAME, MAKEINTRESOURCEA(4)},   // RT_MENU
-                               {IDR_MAINFRAME, MAKEINTRESOURCEA(9)},   // RT_ACCELERATOR
-                               {IDR_MAINFRAME, MAKEINTRESOURCEA(241)}, // RT_TOOLBAR
-                               {1, MAKEINTRESOURCEA(16)}};             // RT_VERSION
+    std::vector<Entry> entries{{IDR_MAINFRAME, MAKEINTRESOURCEA(14)},   // RT_GROUP_ICON
+                               {IDR_MAINFRAME, MAKEINTRESOURCEA(4)},    // RT_MENU
+                               {IDR_MAINFRAME, MAKEINTRESOURCEA(9)},    // RT_ACCELERATOR
+                               {IDR_MAINFRAME, MAKEINTRESOURCEA(241)},  // RT_TOOLBAR
+                               {1, MAKEINTRESOURCEA(16)}};              // RT_VERSION
     for (const UINT id : {128u, 130u, 131u, 132u, 133u, 135u, 136u, 137u, 154u, 155u, 156u, 158u})
         entries.push_back({id, MAKEINTRESOURCEA(2)});
-    for (UINT id = IDB_COUNTERS_111; id <= IDB_COUNTERS_21; ++id) entries.push_back({id, MAKEINTRESOURCEA(2)});
+    for (UINT id = IDB_COUNTERS_111; id <= IDB_COUNTERS_21; ++id)
+        entries.push_back({id, MAKEINTRESOURCEA(2)});
     for (const Entry& e : entries)
         EXPECT_NE(FindResourceA(nullptr, MAKEINTRESOURCEA(e.id), e.type), nullptr)
             << "resource " << e.id << " of type " << reinterpret_cast<UINT_PTR>(e.type);
@@ -40,15 +41,19 @@ TEST(ArtResources, StringTableHoldsEveryTextByItsNumber) {
         UINT id;
         const char* text;
     } strings[] = {
-        {128, "Mindcrafters Quadrop\n\nMindcrafters Quadrop\nMindcrafters Quadrop Games (*.mquadrop)\n.mquadrop\n"
-              "MindcraftersQuadrop.Document\nMindcrafters Quadrop Save"},
+        {128,
+         "Mindcrafters Quadrop\n\nMindcrafters Quadrop\nMindcrafters Quadrop Games "
+         "(*.mquadrop)\n.mquadrop\n"
+         "MindcraftersQuadrop.Document\nMindcrafters Quadrop Save"},
         {144, "Waiting for opponent to join."},
         {147, "Create Session"},
         {149, "No Session"},
         {153, "Network Error."},
         {154, "No Service"},
-        {157, "This is a network game but you are not connected. Connect and reload. For now your opponent is set "
-              "to Computer level two."},
+        {157,
+         "This is a network game but you are not connected. Connect and reload. For now your "
+         "opponent is set "
+         "to Computer level two."},
         {158, "Warning!"},
         {179, "If you load a saved game you will be\ndisconnected from the network.\n\nContinue ?"},
         {180, "Game Over."},
@@ -128,7 +133,8 @@ TEST(ArtResources, StringTableHoldsEveryTextByItsNumber) {
     for (const auto& s : strings) EXPECT_EQ(Text(s.id), s.text) << "string " << s.id;
     // The About box's first line is filled with the version.
     EXPECT_EQ(Text(538).substr(0, Text(538).find('\n')), "Mindcrafters Quadrop v1.0 (%s)");
-    for (UINT id = 61729; id <= 61734; ++id) EXPECT_NE(Text(id).find("%1"), std::string::npos) << id;
+    for (UINT id = 61729; id <= 61734; ++id)
+        EXPECT_NE(Text(id).find("%1"), std::string::npos) << id;
 }
 
 TEST(ArtResources, MenuCarriesEveryCommandWithItsText) {
@@ -138,12 +144,26 @@ TEST(ArtResources, MenuCarriesEveryCommandWithItsText) {
         UINT id;
         const char* text;
     } items[] = {
-        {57600, "&New...\tCtrl+N"}, {57601, "&Load...\tCtrl+L"}, {57603, "&Save\tCtrl+S"},
-        {57604, "Save &As..."}, {57665, "E&xit"}, {32772, "Take &Back\tPgUp"}, {32773, "&Replay\tPgDn"},
-        {32774, "Go to &Start\tHome"}, {32775, "Go to &End\tEnd"}, {32779, "&Hint\tCtrl+H"},
-        {32771, "&Move Now\tCtrl+M"}, {32778, "&Game Settings..."}, {32776, "&Sound Settings..."},
-        {59392, "&Toolbar"}, {59393, "&Status Bar"}, {1501, "&1024x768"}, {1502, "&800x600"},
-        {1503, "&640x480"}, {32777, "&Online Help"}, {57664, "&About Quadrop..."},
+        {57600, "&New...\tCtrl+N"},
+        {57601, "&Load...\tCtrl+L"},
+        {57603, "&Save\tCtrl+S"},
+        {57604, "Save &As..."},
+        {57665, "E&xit"},
+        {32772, "Take &Back\tPgUp"},
+        {32773, "&Replay\tPgDn"},
+        {32774, "Go to &Start\tHome"},
+        {32775, "Go to &End\tEnd"},
+        {32779, "&Hint\tCtrl+H"},
+        {32771, "&Move Now\tCtrl+M"},
+        {32778, "&Game Settings..."},
+        {32776, "&Sound Settings..."},
+        {59392, "&Toolbar"},
+        {59393, "&Status Bar"},
+        {1501, "&1024x768"},
+        {1502, "&800x600"},
+        {1503, "&640x480"},
+        {32777, "&Online Help"},
+        {57664, "&About Quadrop..."},
     };
     for (const auto& item : items) {
         char text[128] = {};
@@ -163,7 +183,8 @@ TEST(ArtResources, AcceleratorsGiveTheKeysOfTheCommands) {
     const int count = CopyAcceleratorTableA(table, keys, 64);
     auto command = [&](WORD key, BYTE modifiers) -> int {
         for (int i = 0; i < count; ++i)
-            if (keys[i].key == key && (keys[i].fVirt & ~FNOINVERT) == (FVIRTKEY | modifiers)) return keys[i].cmd;
+            if (keys[i].key == key && (keys[i].fVirt & ~FNOINVERT) == (FVIRTKEY | modifiers))
+                return keys[i].cmd;
         return -1;
     };
     EXPECT_EQ(command('N', FCONTROL), 57600);
@@ -181,7 +202,8 @@ TEST(ArtResources, AcceleratorsGiveTheKeysOfTheCommands) {
     EXPECT_EQ(command(VK_LEFT, 0), 32786);
     EXPECT_EQ(command(VK_RIGHT, 0), 32787);
     EXPECT_EQ(command(VK_RETURN, 0), 32788);
-    for (int i = 0; i < count; ++i) EXPECT_NE(keys[i].cmd, 32780) << "no key opens the network wizard";
+    for (int i = 0; i < count; ++i)
+        EXPECT_NE(keys[i].cmd, 32780) << "no key opens the network wizard";
     DestroyAcceleratorTable(table);
 }
 
@@ -214,15 +236,17 @@ TEST(ArtResources, VersionBlockGivesTheProgramsVersionAndNames) {
     EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0x00000006u);
     WORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&translation), &length));
     ASSERT_GE(length, 4u);
     auto value = [&](const char* name) {
         char query[128];
         wsprintfA(query, "\\StringFileInfo\\%04x%04x\\%s", translation[0], translation[1], name);
         char* text = nullptr;
         UINT textLength = 0;
-        return VerQueryValueA(block.data(), query, reinterpret_cast<void**>(&text), &textLength) ? std::string(text)
-                                                                                              : std::string();
+        return VerQueryValueA(block.data(), query, reinterpret_cast<void**>(&text), &textLength)
+                   ? std::string(text)
+                   : std::string();
     };
     EXPECT_EQ(value("FileDescription"), "Mindcrafters Quadrop");
     EXPECT_EQ(value("InternalName"), "Mindcrafters Quadrop");

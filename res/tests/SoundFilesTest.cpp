@@ -58,7 +58,8 @@ void ExpectGameFormat(const Wave& w, const std::string& name) {
 
 double Rms(const Wave& w, size_t firstFrame, size_t frames) {
     double sum = 0;
-    for (size_t i = firstFrame * 2; i < (firstFrame + frames) * 2; ++i) sum += double(w.samples[i]) * w.samples[i];
+    for (size_t i = firstFrame * 2; i < (firstFrame + frames) * 2; ++i)
+        sum += double(w.samples[i]) * w.samples[i];
     return std::sqrt(sum / (2.0 * frames));
 }
 
@@ -83,7 +84,8 @@ TEST(ArtSounds, MusicTracksPlayForAMinuteOrMoreWithoutGapsOrClipping) {
             EXPECT_GT(Rms(w, at, 2 * 44100), 300.0) << name << " at " << at / 44100 << " s";
         int clipped = 0, differ = 0;
         for (size_t i = 0; i < w.samples.size(); ++i) clipped += std::abs(w.samples[i]) >= 32767;
-        for (size_t i = 0; i + 1 < w.samples.size(); i += 2) differ += w.samples[i] != w.samples[i + 1];
+        for (size_t i = 0; i + 1 < w.samples.size(); i += 2)
+            differ += w.samples[i] != w.samples[i + 1];
         EXPECT_EQ(clipped, 0) << name;
         EXPECT_GT(differ, static_cast<int>(w.frames() / 2)) << name << " is stereo";
     }

@@ -22,7 +22,9 @@ std::string RegistryKey() {
     return "QdpSoundTests-" + name.substr(0, name.find('.'));
 }
 
-std::string SectionPath() { return "Software\\" + RegistryKey() + "\\Mindcrafters1\\Sound Settings "; }
+std::string SectionPath() {
+    return "Software\\" + RegistryKey() + "\\Mindcrafters1\\Sound Settings ";
+}
 
 class CSoundTestApp : public CWinApp {
 public:
@@ -52,8 +54,10 @@ namespace soundtest {
 std::optional<DWORD> StoredSetting(const char* value) {
     DWORD data = 0, size = sizeof data, type = 0;
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, SectionPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return std::nullopt;
-    const LONG r = RegQueryValueExA(key, value, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size);
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, SectionPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    const LONG r =
+        RegQueryValueExA(key, value, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size);
     RegCloseKey(key);
     if (r != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
     return data;
@@ -61,7 +65,9 @@ std::optional<DWORD> StoredSetting(const char* value) {
 
 void StoreSetting(const char* value, DWORD data) {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath().c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS) return;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath().c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+        return;
     RegSetValueExA(key, value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
     RegCloseKey(key);
 }
@@ -93,7 +99,8 @@ SoundFolder::~SoundFolder() { SetCurrentDirectoryA(m_previous.c_str()); }
 std::string SoundFolder::AddSound(const std::string& file, const wavetest::Bytes& bytes) {
     const std::string path = m_sounds + "\\" + file;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -122,7 +129,8 @@ HWND ThreadDialog(const char* caption) {
     return search.found;
 }
 
-DialogScript::DialogScript(std::vector<Step> steps, int endWith) : m_steps(std::move(steps)), m_endWith(endWith) {
+DialogScript::DialogScript(std::vector<Step> steps, int endWith)
+    : m_steps(std::move(steps)), m_endWith(endWith) {
     g_script = this;
     m_timer = SetTimer(nullptr, 0, 50, &DialogScript::Tick);
 }
@@ -138,16 +146,21 @@ void CALLBACK DialogScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     HWND hDlg = ThreadDialog("Sound Settings");
     if (!hDlg) return;
     const std::size_t step = self->m_next++;
-    if (step < self->m_steps.size()) self->m_steps[step](hDlg);
-    else Click(hDlg, self->m_endWith);
+    if (step < self->m_steps.size())
+        self->m_steps[step](hDlg);
+    else
+        Click(hDlg, self->m_endWith);
 }
 
-bool DialogScript::Enabled(HWND hDlg, int id) { return IsWindowEnabled(GetDlgItem(hDlg, id)) != FALSE; }
+bool DialogScript::Enabled(HWND hDlg, int id) {
+    return IsWindowEnabled(GetDlgItem(hDlg, id)) != FALSE;
+}
 
 void DialogScript::MoveSlider(HWND hDlg, int id, int pos) {
     HWND slider = GetDlgItem(hDlg, id);
     SendMessageA(slider, TBM_SETPOS, TRUE, pos);
-    SendMessageA(hDlg, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, pos), reinterpret_cast<LPARAM>(slider));
+    SendMessageA(hDlg, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, pos),
+                 reinterpret_cast<LPARAM>(slider));
     SendMessageA(hDlg, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(slider));
 }
 
@@ -171,6 +184,8 @@ std::vector<std::string> DialogScript::ListTexts(HWND hDlg, int id) {
     return out;
 }
 
-int DialogScript::Selected(HWND hDlg, int id) { return static_cast<int>(SendMessageA(GetDlgItem(hDlg, id), LB_GETCURSEL, 0, 0)); }
+int DialogScript::Selected(HWND hDlg, int id) {
+    return static_cast<int>(SendMessageA(GetDlgItem(hDlg, id), LB_GETCURSEL, 0, 0));
+}
 
 }  // namespace soundtest

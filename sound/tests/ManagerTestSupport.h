@@ -14,7 +14,8 @@
 
 namespace soundtest {
 
-// HKEY_CURRENT_USER\Software\<the test program's key>\Mindcrafters1\Sound Settings  (trailing blank).
+// HKEY_CURRENT_USER\Software\<the test program's key>\Mindcrafters1\Sound Settings  (trailing
+// blank).
 std::optional<DWORD> StoredSetting(const char* value);
 void StoreSetting(const char* value, DWORD data);
 void ForgetSettings();

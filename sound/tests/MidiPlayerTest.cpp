@@ -36,7 +36,8 @@ TEST(MidiPlayer, WithoutADeviceEverythingIsRefused) {
     char dir[MAX_PATH] = {}, shortDir[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, dir);
     GetShortPathNameA(dir, shortDir, MAX_PATH);
-    EXPECT_STREQ(static_cast<LPCSTR>(player.m_strPath), (std::string(shortDir) + "\\song.mid").c_str());
+    EXPECT_STREQ(static_cast<LPCSTR>(player.m_strPath),
+                 (std::string(shortDir) + "\\song.mid").c_str());
     EXPECT_FALSE(player.Play());
     EXPECT_FALSE(player.Stop());
     EXPECT_FALSE(player.Pause());

@@ -8,19 +8,17 @@ TEST(MusicChoice, TrackIndexToEntry) {
     struct Case {
         int track, count, random, entry;
     } const cases[] = {
-        {4, 2, 7, 0},      // nothing found: the default "Random" is silence
-        {1, 2, 7, 0},      // the second entry of two is "Random" too
-        {0, 5, 7, 0},      // no music
-        {-3, 5, 7, 0},
-        {2, 5, 7, 2},      // a file
-        {4, 5, 0, 1},      // "Random" with three files: rand() mod 3 + 1
-        {4, 5, 1, 2},
-        {4, 5, 5, 3},
-        {9, 4, 3, 2},      // beyond the list is "Random" too (two files)
+        {4, 2, 7, 0},                 // nothing found: the default "Random" is silence
+        {1, 2, 7, 0},                 // the second entry of two is "Random" too
+        {0, 5, 7, 0},                 // no music
+        {-3, 5, 7, 0}, {2, 5, 7, 2},  // a file
+        {4, 5, 0, 1},                 // "Random" with three files: rand() mod 3 + 1
+        {4, 5, 1, 2},  {4, 5, 5, 3}, {9, 4, 3, 2},  // beyond the list is "Random" too (two files)
         {3, 4, 4, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(music::ResolveTrack(c.track, c.count, c.random), c.entry) << c.track << " of " << c.count << " r=" << c.random;
+        EXPECT_EQ(music::ResolveTrack(c.track, c.count, c.random), c.entry)
+            << c.track << " of " << c.count << " r=" << c.random;
 }
 
 TEST(MusicChoice, RandomDrawCoversEveryFileAndNothingElse) {
@@ -41,7 +39,8 @@ TEST(MusicChoice, DisplayNames) {
     EXPECT_TRUE(music::NamedDisplayName("C:\\BGMNAME=NAME=x.wav", name));
     EXPECT_EQ(name, "NAME=x") << "the first marker counts";
     EXPECT_FALSE(music::NamedDisplayName("C:\\Sounds\\BGM2.wav", name));
-    EXPECT_FALSE(music::NamedDisplayName("C:\\Sounds\\BGMname=x.wav", name)) << "letter case counts";
+    EXPECT_FALSE(music::NamedDisplayName("C:\\Sounds\\BGMname=x.wav", name))
+        << "letter case counts";
 }
 
 TEST(MusicChoice, FileNamePartKeepsTheBackslash) {

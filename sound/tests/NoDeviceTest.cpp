@@ -71,9 +71,11 @@ TEST(NoDevice, TheManagerRunsSilentlyAndTheDialogStillLists) {
         }
         EXPECT_FALSE(m.IsStoneLoaded());
         std::vector<std::string> texts;
-        DialogScript script({[&](HWND d) { texts = DialogScript::ListTexts(d, IDC_MUSIC_LIST); }}, IDCANCEL);
+        DialogScript script({[&](HWND d) { texts = DialogScript::ListTexts(d, IDC_MUSIC_LIST); }},
+                            IDCANCEL);
         m.DoSettingsDialog();
-        EXPECT_EQ(texts, (std::vector<std::string>{"No Music (Refresh List)", "Background Music 1", "Random"}));
+        EXPECT_EQ(texts, (std::vector<std::string>{"No Music (Refresh List)", "Background Music 1",
+                                                   "Random"}));
         window.Pump(300);
         EXPECT_TRUE(window.posted.empty());
     }

@@ -33,7 +33,9 @@ TEST_P(RiffWaveTable, FindsLayoutOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RiffWaveTable, testing::ValuesIn(wavetest::WaveCases()),
-                         [](const testing::TestParamInfo<wavetest::WaveCase>& p) { return p.param.name; });
+                         [](const testing::TestParamInfo<wavetest::WaveCase>& p) {
+                             return p.param.name;
+                         });
 
 TEST(RiffMemorySource, RefusesReadsPastTheEnd) {
     const std::uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};

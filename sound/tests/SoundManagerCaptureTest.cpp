@@ -34,7 +34,9 @@ protected:
         };
     }
     void TearDown() override { soundtest::ForgetSettings(); }
-    void AddTrack(const char* name, double hz, double seconds) { folder.AddSound(name, soundtest::ToneWave(hz, seconds, kAmplitude)); }
+    void AddTrack(const char* name, double hz, double seconds) {
+        folder.AddSound(name, soundtest::ToneWave(hz, seconds, kAmplitude));
+    }
     void Start(int track) {
         soundtest::StoreSetting("BGMTrack", static_cast<DWORD>(track));
         manager = std::make_unique<CSoundManager>();
@@ -49,7 +51,8 @@ protected:
     // The tone heard at a quarter, the middle and three quarters of a segment; -1 if they differ.
     static int ToneThroughout(const Capture& c, const Capture::Segment& s) {
         const std::size_t q = (s.end - s.begin) / 4;
-        const int tones[3] = {c.DominantTone({s.begin, s.begin + 2 * q, 0}, kTones), c.DominantTone(s, kTones),
+        const int tones[3] = {c.DominantTone({s.begin, s.begin + 2 * q, 0}, kTones),
+                              c.DominantTone(s, kTones),
                               c.DominantTone({s.begin + 2 * q, s.end, 0}, kTones)};
         return tones[0] == tones[1] && tones[1] == tones[2] ? tones[0] : -1;
     }
@@ -85,7 +88,7 @@ TEST_F(SoundManagerCaptureTest, TheChosenTrackPlaysEndsAndStartsAgain) {
     const Capture c = Finish();
     const auto segments = c.Segments();
     ASSERT_GE(segments.size(), 3u);
-    for (std::size_t i = 0; i + 1 < segments.size(); ++i) {   // the last may be cut by the end
+    for (std::size_t i = 0; i + 1 < segments.size(); ++i) {  // the last may be cut by the end
         EXPECT_NEAR(segments[i].Seconds(), 2.0, 0.03) << "segment " << i;
         EXPECT_EQ(ToneThroughout(c, segments[i]), 1) << "segment " << i;
     }
@@ -108,10 +111,15 @@ TEST_F(SoundManagerCaptureTest, RandomPlaysWholeTracksNeverTwoAtOnce) {
     for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
         const int tone = ToneThroughout(c, segments[i]);
         EXPECT_TRUE(tone >= 0 && tone <= 2) << "one track at a time, segment " << i;
-        EXPECT_NEAR(Decibels(c.Rms(segments[i].begin, segments[i].begin + 4410), kAmplitude / std::sqrt(2.0)), 0.0, 1.0)
+        EXPECT_NEAR(Decibels(c.Rms(segments[i].begin, segments[i].begin + 4410),
+                             kAmplitude / std::sqrt(2.0)),
+                    0.0, 1.0)
             << "never two tracks mixed, segment " << i;
-        if (std::fabs(segments[i].Seconds() - 1.5) < 0.03) ++whole;
-        else EXPECT_LT(segments[i].Seconds(), 1.5) << "only the one ended by the choice is cut short";
+        if (std::fabs(segments[i].Seconds() - 1.5) < 0.03)
+            ++whole;
+        else
+            EXPECT_LT(segments[i].Seconds(), 1.5)
+                << "only the one ended by the choice is cut short";
     }
     EXPECT_GE(whole, 5);
 }
@@ -127,15 +135,19 @@ TEST_F(SoundManagerCaptureTest, TheMusicSliderSetsTheLevel) {
     const auto segments = c.Segments(10.0);
     ASSERT_GE(segments.size(), 2u);
     const double full = kAmplitude / std::sqrt(2.0);
-    EXPECT_NEAR(Decibels(c.Rms(segments[0].begin, segments[0].begin + 2205), full), 0.0, 1.0) << "full volume at first";
-    EXPECT_NEAR(Decibels(segments[1].rms, full), -20.0, 1.0) << "the track again, at the slider's -20 dB";
+    EXPECT_NEAR(Decibels(c.Rms(segments[0].begin, segments[0].begin + 2205), full), 0.0, 1.0)
+        << "full volume at first";
+    EXPECT_NEAR(Decibels(segments[1].rms, full), -20.0, 1.0)
+        << "the track again, at the slider's -20 dB";
 }
 
 TEST_F(SoundManagerCaptureTest, TheEffectsSliderSetsTheStoneLevelAndPreviewsIt) {
     Start(0);
     manager->PlayStone();
     window.Pump(250);
-    DialogScript script({[](HWND d) { DialogScript::MoveSlider(d, IDC_EFFECTS_VOLUME, -20); }, [](HWND) { Sleep(200); }}, IDOK);
+    DialogScript script({[](HWND d) { DialogScript::MoveSlider(d, IDC_EFFECTS_VOLUME, -20); },
+                         [](HWND) { Sleep(200); }},
+                        IDOK);
     manager->DoSettingsDialog();
     window.Pump(250);
     manager->PlayStone();
@@ -151,14 +163,15 @@ TEST_F(SoundManagerCaptureTest, MusicPausesInTheBackgroundAndGoesOnAfter) {
     AddTrack("BGM1.wav", 440, 2.5);
     Start(1);
     window.Pump(150);
-    manager->PauseMusic();   // WM_ACTIVATEAPP, inactive
+    manager->PauseMusic();  // WM_ACTIVATEAPP, inactive
     window.Pump(500);
     manager->ResumeMusic();  // active again
     ASSERT_EQ(window.WaitFor(WM_MUSIC_ENDED, 1, 20000), 1);
     const Capture c = Finish();
     const auto segments = c.Segments(30.0, 100);
     ASSERT_GE(segments.size(), 2u);
-    EXPECT_NEAR(segments[0].Seconds() + segments[1].Seconds(), 2.5, 0.03) << "nothing lost or played twice";
+    EXPECT_NEAR(segments[0].Seconds() + segments[1].Seconds(), 2.5, 0.03)
+        << "nothing lost or played twice";
 }
 
 TEST_F(SoundManagerCaptureTest, AChoiceThatCannotEndTheTrackNeverPlaysTwoAtOnce) {
@@ -180,7 +193,8 @@ TEST_F(SoundManagerCaptureTest, AChoiceThatCannotEndTheTrackNeverPlaysTwoAtOnce)
     EXPECT_NEAR(segments[0].Seconds(), 6.0, 0.03);
     EXPECT_EQ(ToneThroughout(c, segments[1]), 1);
     for (std::size_t i = 0; i < 2; ++i)
-        EXPECT_NEAR(Decibels(segments[i].rms, kAmplitude / std::sqrt(2.0)), 0.0, 1.0) << "one track at a time, segment " << i;
+        EXPECT_NEAR(Decibels(segments[i].rms, kAmplitude / std::sqrt(2.0)), 0.0, 1.0)
+            << "one track at a time, segment " << i;
 }
 
 }  // namespace

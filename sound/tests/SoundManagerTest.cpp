@@ -14,7 +14,9 @@ namespace {
 
 using soundtest::DialogScript;
 
-wavetest::Bytes Tone(double hz, double seconds = 2.0) { return soundtest::ToneWave(hz, seconds, 6000); }
+wavetest::Bytes Tone(double hz, double seconds = 2.0) {
+    return soundtest::ToneWave(hz, seconds, 6000);
+}
 
 class SoundManagerTest : public testing::Test {
 protected:
@@ -30,7 +32,8 @@ protected:
     }
     std::vector<std::string> List(const CSoundManager& m) {
         std::vector<std::string> out;
-        for (POSITION pos = m.GetMusicList().GetHeadPosition(); pos;) out.emplace_back(static_cast<LPCSTR>(m.GetMusicList().GetNext(pos)));
+        for (POSITION pos = m.GetMusicList().GetHeadPosition(); pos;)
+            out.emplace_back(static_cast<LPCSTR>(m.GetMusicList().GetNext(pos)));
         return out;
     }
     soundtest::SoundFolder folder{"manager"};
@@ -45,7 +48,7 @@ TEST_F(SoundManagerTest, DefaultsBeforeAndAfterStart) {
         EXPECT_FALSE(m.IsStoneLoaded());
         EXPECT_FALSE(m.AreEffectsOn());
         EXPECT_EQ(m.GetEffectsVolume(), 0);
-        m.PlayStone();   // nothing loaded: nothing happens
+        m.PlayStone();  // nothing loaded: nothing happens
     }
     // Written at exit without a stone sound: the switch and its volume read 0.
     EXPECT_EQ(soundtest::StoredSetting("StoneOnOff"), 0u);
@@ -58,7 +61,7 @@ TEST_F(SoundManagerTest, DefaultsBeforeAndAfterStart) {
 }
 
 TEST_F(SoundManagerTest, SettingsRoundTrip) {
-    soundtest::StoreSetting("StoneOnOff", 2);   // anything but 1 is off
+    soundtest::StoreSetting("StoneOnOff", 2);  // anything but 1 is off
     soundtest::StoreSetting("StoneVol", DWORD(-12));
     soundtest::StoreSetting("BGMTrack", 2);
     soundtest::StoreSetting("BGMVolume", DWORD(-30));
@@ -86,7 +89,7 @@ TEST_F(SoundManagerTest, MusicListAndFileNames) {
     folder.AddSound("Other.wav", Tone(660));
     char before[MAX_PATH] = {}, after[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, before);
-    m->RebuildMusicList();   // searches every drive from B: to Z: for a CD-ROM as well
+    m->RebuildMusicList();  // searches every drive from B: to Z: for a CD-ROM as well
     GetCurrentDirectoryA(MAX_PATH, after);
     EXPECT_STREQ(after, before) << "the current drive and directory come back";
     const auto list = List(*m);
@@ -95,11 +98,13 @@ TEST_F(SoundManagerTest, MusicListAndFileNames) {
     EXPECT_EQ(list[3], "Random");
     for (const std::string& path : {list[1], list[2]}) {
         EXPECT_EQ(path.find(folder.SoundsPath()), 0u) << "a full path: " << path;
-        EXPECT_EQ(path.find("\\BGM", folder.SoundsPath().size()), folder.SoundsPath().size()) << path;
+        EXPECT_EQ(path.find("\\BGM", folder.SoundsPath().size()), folder.SoundsPath().size())
+            << path;
     }
     EXPECT_TRUE(m->IsMusicListed("D:\\data\\BGM1.wav"));
     EXPECT_FALSE(m->IsMusicListed("D:\\data\\BGM1.WAV")) << "letter case counts";
-    EXPECT_TRUE(m->IsMusicListed("Random")) << "every entry is compared, the list's own texts included";
+    EXPECT_TRUE(m->IsMusicListed("Random"))
+        << "every entry is compared, the list's own texts included";
     EXPECT_FALSE(m->IsMusicListed("BGM3.wav"));
 }
 
@@ -111,7 +116,8 @@ TEST_F(SoundManagerTest, DialogWithNoMusicAndNoStone) {
     {
         DialogScript script({[&](HWND d) {
                                  texts = DialogScript::ListTexts(d, IDC_MUSIC_LIST);
-                                 musicSlider = DialogScript::Enabled(d, IDC_MUSIC_VOLUME) || DialogScript::Enabled(d, IDC_MUSIC_VOLUME_LABEL);
+                                 musicSlider = DialogScript::Enabled(d, IDC_MUSIC_VOLUME) ||
+                                               DialogScript::Enabled(d, IDC_MUSIC_VOLUME_LABEL);
                                  effectsSlider = DialogScript::Enabled(d, IDC_EFFECTS_VOLUME);
                                  effectsLabel = DialogScript::Enabled(d, IDC_EFFECTS_VOLUME_LABEL);
                                  effectsOn = DialogScript::Enabled(d, IDC_EFFECTS_ON);
@@ -119,12 +125,16 @@ TEST_F(SoundManagerTest, DialogWithNoMusicAndNoStone) {
                                  folder.AddSound("BGM1.wav", Tone(440));
                                  DialogScript::Choose(d, IDC_MUSIC_LIST, 1);
                              },
-                             [&](HWND d) { searchedAgain = static_cast<int>(DialogScript::ListTexts(d, IDC_MUSIC_LIST).size()); }},
+                             [&](HWND d) {
+                                 searchedAgain = static_cast<int>(
+                                     DialogScript::ListTexts(d, IDC_MUSIC_LIST).size());
+                             }},
                             IDOK);
         m->DoSettingsDialog();
         EXPECT_TRUE(script.Finished());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"No Music (Refresh List)", "Insert installation CD"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"No Music (Refresh List)", "Insert installation CD"}));
     EXPECT_FALSE(musicSlider);
     EXPECT_FALSE(effectsSlider);
     EXPECT_FALSE(effectsLabel);
@@ -135,27 +145,33 @@ TEST_F(SoundManagerTest, DialogWithNoMusicAndNoStone) {
 
 TEST_F(SoundManagerTest, DialogShowsNamesAndFollowsTheSwitch) {
     soundtest::StoreSetting("StoneOnOff", 0);
-    soundtest::StoreSetting("BGMTrack", 9);   // beyond the list: "Random", nothing selected
+    soundtest::StoreSetting("BGMTrack", 9);  // beyond the list: "Random", nothing selected
     auto m = Started(true, {"BGM1.wav", "BGM2NAME=Night Rain.wav"});
     std::vector<std::string> texts;
     int selected = 0;
-    bool musicSlider = false, box = false, sliderOff = true, sliderOn = false, sliderAfterSecond = true;
+    bool musicSlider = false, box = false, sliderOff = true, sliderOn = false,
+         sliderAfterSecond = true;
     DialogScript script({[&](HWND d) {
                              texts = DialogScript::ListTexts(d, IDC_MUSIC_LIST);
                              selected = DialogScript::Selected(d, IDC_MUSIC_LIST);
                              musicSlider = DialogScript::Enabled(d, IDC_MUSIC_VOLUME);
                              box = IsDlgButtonChecked(d, IDC_EFFECTS_ON) == BST_CHECKED;
-                             sliderOff = DialogScript::Enabled(d, IDC_EFFECTS_VOLUME) && DialogScript::Enabled(d, IDC_EFFECTS_VOLUME_LABEL);
+                             sliderOff = DialogScript::Enabled(d, IDC_EFFECTS_VOLUME) &&
+                                         DialogScript::Enabled(d, IDC_EFFECTS_VOLUME_LABEL);
                              DialogScript::Click(d, IDC_EFFECTS_ON);
                          },
                          [&](HWND d) {
                              sliderOn = DialogScript::Enabled(d, IDC_EFFECTS_VOLUME);
                              DialogScript::Click(d, IDC_EFFECTS_ON);
                          },
-                         [&](HWND d) { sliderAfterSecond = DialogScript::Enabled(d, IDC_EFFECTS_VOLUME) || DialogScript::Enabled(d, IDC_EFFECTS_VOLUME_LABEL); }},
+                         [&](HWND d) {
+                             sliderAfterSecond = DialogScript::Enabled(d, IDC_EFFECTS_VOLUME) ||
+                                                 DialogScript::Enabled(d, IDC_EFFECTS_VOLUME_LABEL);
+                         }},
                         IDOK);
     m->DoSettingsDialog();
-    EXPECT_EQ(texts, (std::vector<std::string>{"No Music (Refresh List)", "Background Music 1", "Night Rain", "Random"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"No Music (Refresh List)", "Background Music 1",
+                                               "Night Rain", "Random"}));
     EXPECT_EQ(selected, LB_ERR) << "a track beyond the list selects nothing";
     EXPECT_TRUE(musicSlider);
     EXPECT_FALSE(box);
@@ -209,7 +225,7 @@ TEST_F(SoundManagerTest, RandomWithoutFilesIsSilenceEvenWithAFileNamedLikeEntryZ
     soundtest::WriteFile("No Music (Refresh List)", Tone(440));
     auto m = Started(false, {});
     ASSERT_EQ(m->GetTrack(), 4);
-    m->SetTrack(4);   // had a stream been opened, this would end it and report it
+    m->SetTrack(4);  // had a stream been opened, this would end it and report it
     window.Pump(400);
     EXPECT_TRUE(window.posted.empty());
     DeleteFileA("No Music (Refresh List)");

@@ -9,7 +9,8 @@ namespace soundtest {
 
 std::string WriteFile(const std::string& name, const wavetest::Bytes& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return name;
 }
 
@@ -18,12 +19,14 @@ wavetest::Bytes ToneWave(double hz, double seconds, int amplitude) {
     wavetest::Bytes samples;
     samples.reserve(frames * 4);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        const double v = hz > 0 ? amplitude * std::sin(2.0 * 3.14159265358979 * hz * i / 44100.0) : amplitude;
+        const double v =
+            hz > 0 ? amplitude * std::sin(2.0 * 3.14159265358979 * hz * i / 44100.0) : amplitude;
         const auto s = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v)));
         wavetest::Put16(samples, s);
         wavetest::Put16(samples, s);
     }
-    return wavetest::Riff({wavetest::FormatChunk(wavetest::Pcm{}), wavetest::Chunk("data", samples)});
+    return wavetest::Riff(
+        {wavetest::FormatChunk(wavetest::Pcm{}), wavetest::Chunk("data", samples)});
 }
 
 MessageWindow::MessageWindow() {
@@ -33,7 +36,8 @@ MessageWindow::MessageWindow() {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = kClass;
     RegisterClassA(&wc);
-    m_hWnd = CreateWindowExA(0, kClass, "sound test", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr, wc.hInstance, this);
+    m_hWnd = CreateWindowExA(0, kClass, "sound test", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
+                             nullptr, wc.hInstance, this);
     SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -73,7 +77,8 @@ void MessageWindow::Pump(DWORD ms) {
 }
 
 ForeignMutexHolder::ForeignMutexHolder()
-    : m_held(CreateEventA(nullptr, TRUE, FALSE, nullptr)), m_release(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+    : m_held(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+      m_release(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
     m_thread = std::thread([this] {
         HANDLE m = OpenMutexA(SYNCHRONIZE, FALSE, "MutexToProtectSound");
         WaitForSingleObject(m, INFINITE);
@@ -108,7 +113,8 @@ Capture Capture::Read() {
     std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     c.m_left.resize(raw.size() / 4);
     for (std::size_t i = 0; i < c.m_left.size(); ++i)
-        c.m_left[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(raw[4 * i]) | static_cast<std::uint8_t>(raw[4 * i + 1]) << 8);
+        c.m_left[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(raw[4 * i]) |
+                                                static_cast<std::uint8_t>(raw[4 * i + 1]) << 8);
     return c;
 }
 
@@ -117,7 +123,8 @@ void Capture::Clear() { std::ofstream(Path(), std::ios::binary | std::ios::trunc
 double Capture::Rms(std::size_t begin, std::size_t end) const {
     if (end <= begin) return 0;
     double sum = 0;
-    for (std::size_t i = begin; i < end && i < m_left.size(); ++i) sum += double(m_left[i]) * m_left[i];
+    for (std::size_t i = begin; i < end && i < m_left.size(); ++i)
+        sum += double(m_left[i]) * m_left[i];
     return std::sqrt(sum / double(end - begin));
 }
 

@@ -70,8 +70,8 @@ public:
     static void Clear();
 
     struct Segment {
-        std::size_t begin, end;   // frames
-        double rms;               // of the left channel
+        std::size_t begin, end;  // frames
+        double rms;              // of the left channel
         double Seconds() const { return double(end - begin) / 44100.0; }
     };
     // Runs of sound louder than threshold (RMS over 10 ms), split at gaps of silence of at

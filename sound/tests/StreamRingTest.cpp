@@ -50,14 +50,15 @@ public:
         return static_cast<std::uint8_t>(produced % 100 + 1);
     }
     std::uint32_t produced = 0;
-    std::uint32_t chunk = 0xFFFFFFFF;   // most a single read gives
+    std::uint32_t chunk = 0xFFFFFFFF;  // most a single read gives
     bool fail = false;
     std::vector<std::uint32_t> reads;
 };
 
 // A stream over a fake ring: the ring, the wave data and the bookkeeping under test.
 struct RingStream {
-    RingStream(std::uint32_t ringSize, std::uint32_t dataSize, std::uint8_t silence) : ring(ringSize) {
+    RingStream(std::uint32_t ringSize, std::uint32_t dataSize, std::uint8_t silence)
+        : ring(ringSize) {
         s.Reset(ringSize, dataSize, silence);
     }
     StreamRing::FillResult First() { return s.Fill(true, ring, reader); }
@@ -77,7 +78,8 @@ TEST(StreamRingSize, ThreeSecondsWithinDataAndDirectSoundLimits) {
     EXPECT_EQ(StreamRing::RingSizeFor(176400, 176400), 176400u) << "one second of data";
     EXPECT_EQ(StreamRing::RingSizeFor(176400, 2), 4u) << "DSBSIZE_MIN";
     EXPECT_EQ(StreamRing::RingSizeFor(176400, 0), 4u);
-    EXPECT_EQ(StreamRing::RingSizeFor(0xFFFFFFFF, 0xFFFFFFFF), 0x0FFFFFFFu) << "DSBSIZE_MAX, no overflow";
+    EXPECT_EQ(StreamRing::RingSizeFor(0xFFFFFFFF, 0xFFFFFFFF), 0x0FFFFFFFu)
+        << "DSBSIZE_MAX, no overflow";
     EXPECT_EQ(StreamRing::SilenceFor(8), 0x80);
     EXPECT_EQ(StreamRing::SilenceFor(16), 0);
 }
@@ -148,7 +150,7 @@ TEST(StreamRingFill, DataEndsInsideAPartThenSilenceEndsTheStream) {
 
 TEST(StreamRingFill, ShortReadGetsSilenceBehindTheData) {
     RingStream t(1000, 5000, 0);
-    t.reader.chunk = 300;   // the file gives less than asked, as at its end
+    t.reader.chunk = 300;  // the file gives less than asked, as at its end
     ASSERT_EQ(t.First(), StreamRing::FillResult::Ok);
     EXPECT_EQ(t.s.DataRead(), 300u);
     EXPECT_EQ(t.s.SilenceWritten(), 700u);

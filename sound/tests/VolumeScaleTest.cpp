@@ -15,16 +15,17 @@ TEST(VolumeScale, CallerScaleToDirectSound) {
         {-50, -100, 0, true, -5000},
         {0, -100, 0, true, 0},
         {-100, -100, 0, true, -10000},
-        {-1234, -10000, 0, true, -1234},     // DirectSound's own scale passes unchanged
+        {-1234, -10000, 0, true, -1234},  // DirectSound's own scale passes unchanged
         {5, -10000, 0, true, 5},
         {1, 3, 3, false, 0},
-        {-1, -3, 0, true, -3333},            // truncated toward zero
-        {-50, -50, 0, true, -10000},         // the dialog's scale: its bottom is silence
+        {-1, -3, 0, true, -3333},     // truncated toward zero
+        {-50, -50, 0, true, -10000},  // the dialog's scale: its bottom is silence
         {1, -1000000, 1000000, true, 0},
     };
     for (const ScaleCase& c : cases) {
         long out = 77;
-        EXPECT_EQ(vox::ToDirectSound(vox::kVolumeScale, c.value, c.min, c.max, out), c.ok) << c.value << " " << c.min << ".." << c.max;
+        EXPECT_EQ(vox::ToDirectSound(vox::kVolumeScale, c.value, c.min, c.max, out), c.ok)
+            << c.value << " " << c.min << ".." << c.max;
         if (c.ok) {
             EXPECT_EQ(out, c.ds) << c.value << " " << c.min << ".." << c.max;
         }

@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(VoxCaptureTest, VolumeSetsTheCapturedLevel) {
-    const std::string file = soundtest::WriteFile("cap_tone.wav", soundtest::ToneWave(1000, 1.0, 8000));
+    const std::string file =
+        soundtest::WriteFile("cap_tone.wav", soundtest::ToneWave(1000, 1.0, 8000));
     const int id = vox->LoadSound(file.c_str());
     ASSERT_GE(id, 0);
     for (int volume : {0, -20, -40}) {
@@ -49,7 +50,8 @@ TEST_F(VoxCaptureTest, VolumeSetsTheCapturedLevel) {
 
 TEST_F(VoxCaptureTest, AStreamPausedAndResumedPlaysAllOfItOnce) {
     // 2.5 s of 440 Hz: stopped part way, resumed, played out; nothing lost or repeated.
-    const std::string file = soundtest::WriteFile("cap_stream.wav", soundtest::ToneWave(440, 2.5, 8000));
+    const std::string file =
+        soundtest::WriteFile("cap_stream.wav", soundtest::ToneWave(440, 2.5, 8000));
     const int id = vox->OpenStream(file.c_str(), window.Handle(), WM_TEST_ENDED);
     ASSERT_GE(id, 0);
     ASSERT_TRUE(vox->Play(id, FALSE));

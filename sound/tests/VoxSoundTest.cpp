@@ -41,10 +41,12 @@ TEST(VoxSoundInit, RefusesNullWindowAndSecondInit) {
     EXPECT_FALSE(vox.Init(nullptr, 10));
     EXPECT_STREQ(vox.GetErrorString(), "CVoxSound::Init() Can not accept NULL HWND");
     ASSERT_TRUE(vox.Init(window.Handle(), 3));
-    const int id = vox.LoadSound(soundtest::WriteFile("init.wav", soundtest::ToneWave(440, 0.05, 8000)).c_str());
+    const int id = vox.LoadSound(
+        soundtest::WriteFile("init.wav", soundtest::ToneWave(440, 0.05, 8000)).c_str());
     EXPECT_EQ(id, 0);
     EXPECT_FALSE(vox.Init(window.Handle(), 10));
-    EXPECT_STREQ(vox.GetErrorString(), "CVoxSound::Init() has already been calles and it was sucessful!");
+    EXPECT_STREQ(vox.GetErrorString(),
+                 "CVoxSound::Init() has already been calles and it was sucessful!");
     EXPECT_TRUE(vox.IsLoaded(id)) << "the first state stays";
     EXPECT_TRUE(vox.Play(id, FALSE));
 }
@@ -99,7 +101,8 @@ TEST_F(VoxSoundTest, MalformedWavesFailCleanly) {
             EXPECT_EQ(stream, -1) << c.name;
             EXPECT_EQ(Error(), "Could not open file") << c.name;
         }
-        for (int id2 = 0; id2 < 10; ++id2) EXPECT_FALSE(vox.IsLoaded(id2)) << c.name << " left slot " << id2;
+        for (int id2 = 0; id2 < 10; ++id2)
+            EXPECT_FALSE(vox.IsLoaded(id2)) << c.name << " left slot " << id2;
     }
     EXPECT_EQ(vox.LoadSound("no such file.wav"), -1);
     EXPECT_EQ(Error(), "CreateSoundBuffer FAILED");
@@ -158,7 +161,8 @@ TEST_F(VoxSoundTest, EndingAStreamFreesItAndPostsOnce) {
 
 TEST_F(VoxSoundTest, AStreamPlaysToItsEndThenItsSlotIsFreed) {
     // 0.5 s of sound: the ring holds it all, then more than a ring of silence ends it.
-    const std::string file = soundtest::WriteFile("vox_half.wav", soundtest::ToneWave(440, 0.5, 8000));
+    const std::string file =
+        soundtest::WriteFile("vox_half.wav", soundtest::ToneWave(440, 0.5, 8000));
     const int id = vox.OpenStream(file.c_str(), window.Handle(), WM_TEST_ENDED);
     ASSERT_GE(id, 0) << Error();
     ASSERT_TRUE(vox.Play(id, FALSE));
@@ -178,7 +182,8 @@ TEST_F(VoxSoundTest, PlayAndFreeIsSweptAway) {
 class AllTimersTaken {
 public:
     AllTimersTaken() {
-        for (UINT id; (id = timeSetEvent(1000, 10, &Nothing, 0, TIME_PERIODIC)) != 0;) m_ids.push_back(id);
+        for (UINT id; (id = timeSetEvent(1000, 10, &Nothing, 0, TIME_PERIODIC)) != 0;)
+            m_ids.push_back(id);
     }
     ~AllTimersTaken() { Release(); }
     void Release() {
@@ -201,11 +206,12 @@ TEST(VoxSoundLifetime, DestroyedWhileItsSweepRuns) {
     for (int round = 0; round < 15; ++round) {
         auto vox = std::make_unique<CVoxSound>();
         ASSERT_TRUE(vox->Init(window.Handle(), 4));
-        for (int i = 0; i < 3; ++i) vox->Play(vox->OpenStream(file.c_str(), window.Handle(), WM_TEST_ENDED), TRUE);
+        for (int i = 0; i < 3; ++i)
+            vox->Play(vox->OpenStream(file.c_str(), window.Handle(), WM_TEST_ENDED), TRUE);
         window.Pump(static_cast<DWORD>(round * 37 % 230));
         vox.reset();
     }
-    window.Pump(300);   // a stray sweep after destruction would crash here
+    window.Pump(300);  // a stray sweep after destruction would crash here
     EXPECT_EQ(AllTimersTaken().Count(), freeTimers) << "every sweep timer was stopped";
 }
 
@@ -222,7 +228,8 @@ TEST_F(VoxSoundTest, AStreamWhoseTimerCannotStartIsGivenUpAndTheNextOneRuns) {
     timers.Release();
     window.posted.clear();
     // The failed timer was not kept: this stream gets a running sweep, which ends it.
-    const std::string file = soundtest::WriteFile("vox_half.wav", soundtest::ToneWave(440, 0.5, 8000));
+    const std::string file =
+        soundtest::WriteFile("vox_half.wav", soundtest::ToneWave(440, 0.5, 8000));
     const int id = vox.OpenStream(file.c_str(), window.Handle(), WM_TEST_ENDED);
     ASSERT_GE(id, 0) << Error();
     ASSERT_TRUE(vox.Play(id, FALSE));
@@ -246,7 +253,7 @@ TEST_F(VoxSoundTest, EndSoundThatCannotHaveTheMutexSaysSo) {
 TEST_F(VoxSoundTest, AbandonedMutexIsTakenAndReleased) {
     std::thread([] {
         HANDLE m = OpenMutexA(SYNCHRONIZE, FALSE, "MutexToProtectSound");
-        WaitForSingleObject(m, INFINITE);   // and ends owning it
+        WaitForSingleObject(m, INFINITE);  // and ends owning it
     }).join();
     const int id = vox.OpenStream(longTone.c_str(), window.Handle(), WM_TEST_ENDED);
     ASSERT_GE(id, 0);

@@ -69,43 +69,66 @@ TEST(VoxStress, RandomOperationsOnBothThreads) {
     const unsigned seed = static_cast<unsigned>(GetTickCount());
     std::printf("seed %u\n", seed);
     std::mt19937 rng(seed);
-    std::set<int> loaded;   // static sounds of ours, kept until unloaded
+    std::set<int> loaded;  // static sounds of ours, kept until unloaded
     int streamsOpened = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(StressSeconds());
     while (std::chrono::steady_clock::now() < end) {
-        const int id = static_cast<int>(rng() % (kSlots + 2)) - 1;   // -1 .. kSlots, some invalid
+        const int id = static_cast<int>(rng() % (kSlots + 2)) - 1;  // -1 .. kSlots, some invalid
         switch (rng() % 40) {
-        case 0:
-            if (const int n = vox.LoadSound(statics[rng() % 2].c_str()); n >= 0) loaded.insert(n);
-            break;
-        case 1: vox.PlayOnce(statics[rng() % 2].c_str()); break;
-        case 2:
-            if (const int n = vox.OpenStream(streams[rng() % 3].c_str(), window.Handle(), WM_TEST_ENDED); n >= 0) {
-                ++streamsOpened;
-                vox.Play(n, TRUE);
-            }
-            break;
-        case 3: vox.Play(id, rng() % 2); break;
-        case 4: vox.Stop(id); break;
-        case 5: vox.Replay(id); break;
-        case 6: vox.SetVolume(id, -static_cast<int>(rng() % 101), -100, 0); break;
-        case 7: vox.GetVolume(id, -100, 0); break;
-        case 8: vox.SetPan(id, static_cast<int>(rng() % 201) - 100, -100, 100); break;
-        case 9: vox.EndSound(id); break;
-        case 10:
-            if (loaded.count(id) && vox.Unload(id)) loaded.erase(id);
-            break;
-        case 11:
-            if (rng() % 20 == 0) vox.EndAll();
-            break;
-        case 12: vox.GetErrorString(); break;
-        case 13: window.Pump(rng() % 5); break;
-        default:
-            // Most of the time: calls on slots that the sweep may be freeing right now.
-            vox.SetVolume(id, -static_cast<int>(rng() % 101), -100, 0);
-            vox.GetVolume(id, -100, 0);
-            vox.Replay(id);
-            break;
+            case 0:
+                if (const int n = vox.LoadSound(statics[rng() % 2].c_str()); n >= 0)
+                    loaded.insert(n);
+                break;
+            case 1:
+                vox.PlayOnce(statics[rng() % 2].c_str());
+                break;
+            case 2:
+                if (const int n =
+                        vox.OpenStream(streams[rng() % 3].c_str(), window.Handle(), WM_TEST_ENDED);
+                    n >= 0) {
+                    ++streamsOpened;
+                    vox.Play(n, TRUE);
+                }
+                break;
+            case 3:
+                vox.Play(id, rng() % 2);
+                break;
+            case 4:
+                vox.Stop(id);
+                break;
+            case 5:
+                vox.Replay(id);
+                break;
+            case 6:
+                vox.SetVolume(id, -static_cast<int>(rng() % 101), -100, 0);
+                break;
+            case 7:
+                vox.GetVolume(id, -100, 0);
+                break;
+            case 8:
+                vox.SetPan(id, static_cast<int>(rng() % 201) - 100, -100, 100);
+                break;
+            case 9:
+                vox.EndSound(id);
+                break;
+            case 10:
+                if (loaded.count(id) && vox.Unload(id)) loaded.erase(id);
+                break;
+            case 11:
+                if (rng() % 20 == 0) vox.EndAll();
+                break;
+            case 12:
+                vox.GetErrorString();
+                break;
+            case 13:
+                window.Pump(rng() % 5);
+                break;
+            default:
+                // Most of the time: calls on slots that the sweep may be freeing right now.
+                vox.SetVolume(id, -static_cast<int>(rng() % 101), -100, 0);
+                vox.GetVolume(id, -100, 0);
+                vox.Replay(id);
+                break;
         }
         ++progress;
     }
@@ -121,14 +144,16 @@ TEST(VoxStress, RandomOperationsOnBothThreads) {
         window.Pump(50);
     }
     window.Pump(300);
-    progress = -1000;   // the watchdog's last look
+    progress = -1000;  // the watchdog's last look
     watchdog.join();
-    for (int n = 0; n < kSlots; ++n) EXPECT_EQ(vox.IsLoaded(n), BOOL(loaded.count(n) ? 1 : 0)) << "slot " << n;
+    for (int n = 0; n < kSlots; ++n)
+        EXPECT_EQ(vox.IsLoaded(n), BOOL(loaded.count(n) ? 1 : 0)) << "slot " << n;
     for (int n : loaded) EXPECT_TRUE(vox.Unload(n));
     int messages = 0;
     for (const auto& p : window.posted) messages += p.msg == WM_TEST_ENDED;
     EXPECT_EQ(messages, streamsOpened) << "each stream's slot is freed and reported once";
-    for (int n = 0; n < kSlots; ++n) EXPECT_EQ(vox.LoadSound(statics[0].c_str()), n) << "no slot leaked";
+    for (int n = 0; n < kSlots; ++n)
+        EXPECT_EQ(vox.LoadSound(statics[0].c_str()), n) << "no slot leaked";
     std::printf("streams %d, static sounds left %zu\n", streamsOpened, loaded.size());
 }
 

@@ -43,7 +43,8 @@ TEST_P(WaveFileTable, ImageAndStreamAgreeOrBothRefuse) {
     EXPECT_EQ(stream.GetDataSize(), c.dataSize);
     std::vector<BYTE> streamed(c.dataSize + 16, 0xCD);
     BYTE* sdest = streamed.data();
-    EXPECT_EQ(stream.ReadData(&sdest, c.dataSize), int(c.dataSize)) << "the stream starts at the first sample";
+    EXPECT_EQ(stream.ReadData(&sdest, c.dataSize), int(c.dataSize))
+        << "the stream starts at the first sample";
     EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + c.dataSize, streamed.begin()));
     const wavetest::Bytes samples = wavetest::Samples(c.dataSize);
     EXPECT_TRUE(std::equal(samples.begin(), samples.end(), buffer.begin()));
@@ -53,7 +54,9 @@ TEST_P(WaveFileTable, ImageAndStreamAgreeOrBothRefuse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WaveFileTable, testing::ValuesIn(wavetest::WaveCases()),
-                         [](const testing::TestParamInfo<wavetest::WaveCase>& p) { return p.param.name; });
+                         [](const testing::TestParamInfo<wavetest::WaveCase>& p) {
+                             return p.param.name;
+                         });
 
 TEST(WaveFile, MissingFileLeavesNoImage) {
     CWaveFile w;
@@ -66,7 +69,9 @@ TEST(WaveFile, MissingFileLeavesNoImage) {
 }
 
 TEST(WaveFile, ReadDataLimitsOrAllocates) {
-    const std::string file = soundtest::WriteFile("wave_1000.wav", wavetest::Riff({wavetest::FormatChunk(wavetest::Pcm{}), wavetest::DataChunk(1000)}));
+    const std::string file = soundtest::WriteFile(
+        "wave_1000.wav",
+        wavetest::Riff({wavetest::FormatChunk(wavetest::Pcm{}), wavetest::DataChunk(1000)}));
     CWaveFile w;
     ASSERT_TRUE(w.LoadFile(file.c_str()));
     BYTE small[100];
@@ -84,7 +89,10 @@ TEST(WaveFile, ReadDataLimitsOrAllocates) {
 }
 
 TEST(WaveFile, StreamReadsEndWithZero) {
-    const std::string file = soundtest::WriteFile("wave_tail.wav", wavetest::Riff({wavetest::FormatChunk(wavetest::Pcm{}), wavetest::DataChunk(64), wavetest::Chunk("JUNK", wavetest::Samples(8))}));
+    const std::string file = soundtest::WriteFile(
+        "wave_tail.wav",
+        wavetest::Riff({wavetest::FormatChunk(wavetest::Pcm{}), wavetest::DataChunk(64),
+                        wavetest::Chunk("JUNK", wavetest::Samples(8))}));
     CWaveFile w;
     ASSERT_TRUE(w.OpenStream(file.c_str()));
     BYTE buf[200];

@@ -57,7 +57,8 @@ void writePacked(const std::string& path, const IndexedImage& image, int bits,
             for (int x = 0; x < image.width; ++x) b.u8(image.at(x, y));
         } else {
             for (int x = 0; x < image.width; x += 2) {
-                const unsigned hi = image.at(x, y), lo = x + 1 < image.width ? image.at(x + 1, y) : 0;
+                const unsigned hi = image.at(x, y),
+                               lo = x + 1 < image.width ? image.at(x + 1, y) : 0;
                 if (hi > 15 || lo > 15) throw std::logic_error("index beyond a 16-colour table");
                 b.u8((hi << 4) | lo);
             }
@@ -108,7 +109,8 @@ void writeIcon(const std::string& path, const std::vector<const Canvas*>& images
             b.zeros(maskStride - (b.size() - rowStart));
         }
         // Directory entry: width, height, no colour count, planes 1, 32 bits, size, offset.
-        b.patch32(entry, static_cast<std::uint32_t>(n & 0xFF) | (static_cast<std::uint32_t>(n & 0xFF) << 8));
+        b.patch32(entry, static_cast<std::uint32_t>(n & 0xFF) |
+                             (static_cast<std::uint32_t>(n & 0xFF) << 8));
         b.patch32(entry + 4, 1u | (32u << 16));
         b.patch32(entry + 8, size);
         b.patch32(entry + 12, static_cast<std::uint32_t>(start));

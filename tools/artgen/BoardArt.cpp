@@ -14,8 +14,9 @@ using namespace board;
 // The game's name, moulded into the strip below the holes.
 const StrokeText& moulding() {
     static const double height = 26, pen = 5.5, spacing = 4;
-    static const StrokeText text("QUADROP", (kArtWidth - StrokeText::measure("QUADROP", height, pen, spacing)) / 2,
-                                 kFrontPanel.y1 - 36, height, pen, spacing);
+    static const StrokeText text(
+        "QUADROP", (kArtWidth - StrokeText::measure("QUADROP", height, pen, spacing)) / 2,
+        kFrontPanel.y1 - 36, height, pen, spacing);
     return text;
 }
 
@@ -24,7 +25,8 @@ const StrokeText& moulding() {
 double frontHeight(double x, double y) {
     const double edge = bevel(-boxDistance(kFrontPanel, x, y), 20);
     const double rim = bevel(holeDistance(x, y), 13);
-    const double letters = y > kFrontPanel.y1 - 44 ? 2.5 * bevel(-moulding().distance(x, y), 1.5) : 0.0;
+    const double letters =
+        y > kFrontPanel.y1 - 44 ? 2.5 * bevel(-moulding().distance(x, y), 1.5) : 0.0;
     return 16 * std::min(edge, rim) + letters;
 }
 

@@ -20,8 +20,9 @@ struct Box {
     double x0, y0, x1, y1, radius;
 };
 inline constexpr Box kFrontPanel{8, 8, 880, 760, 40};
-inline constexpr Box kBackPanel{2, 4, 886, 800, 44};   // the rear wall, a little wider
-inline constexpr Box kBackStand{0, 768, 888, 832, 26}; // the foot it stands on, to the art's bottom
+inline constexpr Box kBackPanel{2, 4, 886, 800, 44};  // the rear wall, a little wider
+inline constexpr Box kBackStand{0, 768, 888, 832,
+                                26};  // the foot it stands on, to the art's bottom
 
 inline double boxDistance(const Box& b, double x, double y) {
     return roundedBoxDistance(x, y, b.x0, b.y0, b.x1, b.y1, b.radius);
@@ -32,7 +33,8 @@ inline double holeCentreY(int row) { return kGridTop + kCell * row + kCell / 2; 
 
 // Distance from the rim of the nearest hole; negative inside a hole.
 inline double holeDistance(double x, double y, double radius = kHoleRadius) {
-    const int c = std::clamp(static_cast<int>(std::floor((x - kGridLeft) / kCell)), 0, kColumns - 1);
+    const int c =
+        std::clamp(static_cast<int>(std::floor((x - kGridLeft) / kCell)), 0, kColumns - 1);
     const int r = std::clamp(static_cast<int>(std::floor((y - kGridTop) / kCell)), 0, kRows - 1);
     return circleDistance(x, y, holeCentreX(c), holeCentreY(r), radius);
 }

@@ -3,7 +3,9 @@
 namespace art {
 
 Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height), m_color(static_cast<size_t>(width) * height),
+    : m_width(width),
+      m_height(height),
+      m_color(static_cast<size_t>(width) * height),
       m_cover(static_cast<size_t>(width) * height, 0.0) {}
 
 void Canvas::blend(int x, int y, Rgb premultiplied, double cover) {
@@ -14,7 +16,8 @@ void Canvas::blend(int x, int y, Rgb premultiplied, double cover) {
 
 template <class Pick>
 IndexedImage Canvas::reduce(bool keyed, double dither, Pick pick) const {
-    static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     IndexedImage out(m_width, m_height);
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x) {

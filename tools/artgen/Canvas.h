@@ -65,7 +65,7 @@ private:
     IndexedImage reduce(bool keyed, double dither, Pick pick) const;
 
     int m_width, m_height;
-    std::vector<Rgb> m_color;    // premultiplied by cover
+    std::vector<Rgb> m_color;  // premultiplied by cover
     std::vector<double> m_cover;
 };
 

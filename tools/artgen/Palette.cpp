@@ -10,11 +10,26 @@ namespace art {
 namespace {
 
 // The twenty colours the system reserves in every 256-colour palette: ten at each end.
-constexpr std::array<Rgb8, 10> kStaticLow{{{0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
-    {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {192, 192, 192}, {192, 220, 192}, {166, 202, 240}}};
-constexpr std::array<Rgb8, 10> kStaticHigh{{{255, 251, 240}, {160, 160, 164}, {128, 128, 128},
-    {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255},
-    {255, 255, 255}}};
+constexpr std::array<Rgb8, 10> kStaticLow{{{0, 0, 0},
+                                           {128, 0, 0},
+                                           {0, 128, 0},
+                                           {128, 128, 0},
+                                           {0, 0, 128},
+                                           {128, 0, 128},
+                                           {0, 128, 128},
+                                           {192, 192, 192},
+                                           {192, 220, 192},
+                                           {166, 202, 240}}};
+constexpr std::array<Rgb8, 10> kStaticHigh{{{255, 251, 240},
+                                            {160, 160, 164},
+                                            {128, 128, 128},
+                                            {255, 0, 0},
+                                            {0, 255, 0},
+                                            {255, 255, 0},
+                                            {0, 0, 255},
+                                            {255, 0, 255},
+                                            {0, 255, 255},
+                                            {255, 255, 255}}};
 
 constexpr Rgb8 kMoveListBrush{0x19, 0x69, 0x69};
 
@@ -52,17 +67,24 @@ Palette::Palette() {
     }
     auto fill = [this](const Ramp& ramp, Stops stops) {
         for (int i = 0; i < ramp.count; ++i)
-            m_colors[ramp.first + i] = along(stops, ramp.count == 1 ? 0.0 : i / double(ramp.count - 1));
+            m_colors[ramp.first + i] =
+                along(stops, ramp.count == 1 ? 0.0 : i / double(ramp.count - 1));
     };
-    fill(ramps::kBoardBlue, {{0.0, {3, 8, 30}}, {0.25, {10, 32, 100}}, {0.55, {28, 78, 190}},
-                             {0.8, {80, 150, 240}}, {1.0, {215, 235, 255}}});
-    fill(ramps::kDarkCounter, {{0.0, {6, 6, 9}}, {0.45, {44, 46, 54}}, {0.8, {110, 114, 128}},
-                               {1.0, {228, 232, 240}}});
-    fill(ramps::kLightCounter, {{0.0, {70, 66, 58}}, {0.4, {170, 164, 148}}, {0.8, {232, 228, 214}},
+    fill(ramps::kBoardBlue, {{0.0, {3, 8, 30}},
+                             {0.25, {10, 32, 100}},
+                             {0.55, {28, 78, 190}},
+                             {0.8, {80, 150, 240}},
+                             {1.0, {215, 235, 255}}});
+    fill(ramps::kDarkCounter,
+         {{0.0, {6, 6, 9}}, {0.45, {44, 46, 54}}, {0.8, {110, 114, 128}}, {1.0, {228, 232, 240}}});
+    fill(ramps::kLightCounter, {{0.0, {70, 66, 58}},
+                                {0.4, {170, 164, 148}},
+                                {0.8, {232, 228, 214}},
                                 {1.0, {254, 254, 250}}});
     fill(ramps::kTeal, {{0.0, {3, 20, 22}}, {0.5, {18, 80, 82}}, {1.0, {90, 170, 168}}});
-    fill(ramps::kGold, {{0.0, {50, 30, 0}}, {0.35, {170, 110, 8}}, {0.7, {250, 205, 40}},
-                        {1.0, {255, 250, 190}}});
+    fill(
+        ramps::kGold,
+        {{0.0, {50, 30, 0}}, {0.35, {170, 110, 8}}, {0.7, {250, 205, 40}}, {1.0, {255, 250, 190}}});
     fill(ramps::kRed, {{0.0, {28, 2, 4}}, {0.5, {130, 16, 20}}, {1.0, {255, 140, 130}}});
     fill(ramps::kSlate, {{0.0, {16, 20, 30}}, {0.5, {90, 104, 126}}, {1.0, {200, 214, 232}}});
 
@@ -84,7 +106,8 @@ Palette::Palette() {
     for (int r = 0; r < 64; ++r)
         for (int g = 0; g < 64; ++g)
             for (int b = 0; b < 64; ++b) {
-                const Rgb8 c{static_cast<std::uint8_t>(r * 255 / 63), static_cast<std::uint8_t>(g * 255 / 63),
+                const Rgb8 c{static_cast<std::uint8_t>(r * 255 / 63),
+                             static_cast<std::uint8_t>(g * 255 / 63),
                              static_cast<std::uint8_t>(b * 255 / 63)};
                 m_lookup[(r * 64 + g) * 64 + b] = static_cast<std::uint8_t>(search(10, 236, c));
             }
@@ -104,7 +127,9 @@ int Palette::nearest(Rgb c) const {
     return m_lookup[(level(c.r) * 64 + level(c.g)) * 64 + level(c.b)];
 }
 
-int Palette::nearestIn(const Ramp& ramp, Rgb c) const { return search(ramp.first, ramp.count, toRgb8(c)); }
+int Palette::nearestIn(const Ramp& ramp, Rgb c) const {
+    return search(ramp.first, ramp.count, toRgb8(c));
+}
 
 const Palette& sharedPalette() {
     static const Palette palette;

@@ -15,13 +15,13 @@ struct Ramp {
 };
 
 namespace ramps {
-inline constexpr Ramp kBoardBlue{10, 60};     // the board's plastic, deep navy to sky highlight
-inline constexpr Ramp kDarkCounter{70, 40};   // the "Black" counter: cool greys
-inline constexpr Ramp kLightCounter{110, 36}; // the "White" counter: ivory
-inline constexpr Ramp kTeal{146, 30};         // background felt
-inline constexpr Ramp kGold{176, 26};         // titles and outlines
-inline constexpr Ramp kRed{202, 22};          // the remote player's picture
-inline constexpr Ramp kSlate{224, 22};        // desaturated blue-greys: screens, shadows
+inline constexpr Ramp kBoardBlue{10, 60};      // the board's plastic, deep navy to sky highlight
+inline constexpr Ramp kDarkCounter{70, 40};    // the "Black" counter: cool greys
+inline constexpr Ramp kLightCounter{110, 36};  // the "White" counter: ivory
+inline constexpr Ramp kTeal{146, 30};          // background felt
+inline constexpr Ramp kGold{176, 26};          // titles and outlines
+inline constexpr Ramp kRed{202, 22};           // the remote player's picture
+inline constexpr Ramp kSlate{224, 22};         // desaturated blue-greys: screens, shadows
 }  // namespace ramps
 
 inline constexpr int kTransparent = 0;  // black: the key of every colour-keyed copy

@@ -47,8 +47,9 @@ const std::map<char, Glyph>& glyphs() {
         {'O', {arc(2, 3, 2, 3, 0, 360)}},
         {'P', {then(arc(2.5, 1.6, 1.5, 1.6, 90, -90, {{0, 6}, {0, 0}, {2.5, 0}}), {{0, 3.2}})}},
         {'Q', {arc(2, 3, 2, 3, 0, 360), {{2.5, 4.3}, {4.2, 6.3}}}},
-        {'R', {then(arc(2.5, 1.6, 1.5, 1.6, 90, -90, {{0, 6}, {0, 0}, {2.5, 0}}), {{0, 3.2}}),
-               {{2.2, 3.2}, {4, 6}}}},
+        {'R',
+         {then(arc(2.5, 1.6, 1.5, 1.6, 90, -90, {{0, 6}, {0, 0}, {2.5, 0}}), {{0, 3.2}}),
+          {{2.2, 3.2}, {4, 6}}}},
         {'S', {then(arc(2, 1.5, 1.9, 1.5, 30, 270), arc(2, 4.5, 2, 1.5, 90, -150))}},
         {'T', {{{0, 0}, {4, 0}}, {{2, 0}, {2, 6}}}},
         {'U', {then(arc(2, 4, 2, 2, 180, 360, {{0, 0}, {0, 4}}), {{4, 0}})}},
@@ -67,7 +68,8 @@ double StrokeText::measure(const std::string& text, double height, double pen, d
     return ((text.size() - 1) * kAdvance + kGlyphWidth) * scale + (text.size() - 1) * spacing + pen;
 }
 
-StrokeText::StrokeText(const std::string& text, double x, double y, double height, double pen, double spacing)
+StrokeText::StrokeText(const std::string& text, double x, double y, double height, double pen,
+                       double spacing)
     : m_pen(pen) {
     const double scale = height / kGlyphHeight;
     double left = x + pen / 2;
@@ -78,7 +80,8 @@ StrokeText::StrokeText(const std::string& text, double x, double y, double heigh
         if (found != glyphs().end())
             for (const Polyline& line : found->second)
                 for (size_t i = 0; i + 1 < line.size(); ++i)
-                    m_segments.push_back({left + line[i].x * scale * penScale, top + line[i].y * scale * penScale,
+                    m_segments.push_back({left + line[i].x * scale * penScale,
+                                          top + line[i].y * scale * penScale,
                                           left + line[i + 1].x * scale * penScale,
                                           top + line[i + 1].y * scale * penScale});
         left += kAdvance * scale + spacing;
@@ -88,11 +91,11 @@ StrokeText::StrokeText(const std::string& text, double x, double y, double heigh
 }
 
 double StrokeText::distance(double px, double py) const {
-    const double outsideBounds =
-        std::max({m_x0 - px, px - m_x1, m_y0 - py, py - m_y1, 0.0});
+    const double outsideBounds = std::max({m_x0 - px, px - m_x1, m_y0 - py, py - m_y1, 0.0});
     if (outsideBounds > 0) return outsideBounds + m_pen;
     double best = std::numeric_limits<double>::max();
-    for (const Segment& s : m_segments) best = std::min(best, segmentDistance(px, py, s.ax, s.ay, s.bx, s.by));
+    for (const Segment& s : m_segments)
+        best = std::min(best, segmentDistance(px, py, s.ax, s.ay, s.bx, s.by));
     return best - m_pen / 2;
 }
 

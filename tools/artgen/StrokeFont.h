@@ -9,7 +9,8 @@ class StrokeText {
 public:
     // The text's top-left corner at (x, y), capital height in pixels, pen width in pixels,
     // extra spacing between letters in pixels.
-    StrokeText(const std::string& text, double x, double y, double height, double pen, double spacing = 0);
+    StrokeText(const std::string& text, double x, double y, double height, double pen,
+               double spacing = 0);
     // Signed distance from the letters' outline (negative inside the strokes).
     double distance(double px, double py) const;
     double width() const { return m_width; }

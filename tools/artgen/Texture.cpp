@@ -14,7 +14,8 @@ TileNoise::TileNoise(int period, int waves, std::uint32_t seed, int maxFrequency
         if (kx == 0 && ky == 0) ky = 1;
         const double frequency = std::hypot(kx, ky);
         const double amplitude = 1.0 / std::sqrt(frequency);
-        m_waves.push_back({twoPi * kx / period, twoPi * ky / period, twoPi * random.uniform(), amplitude});
+        m_waves.push_back(
+            {twoPi * kx / period, twoPi * ky / period, twoPi * random.uniform(), amplitude});
         total += amplitude;
     }
     m_scale = 1.0 / std::sqrt(total);

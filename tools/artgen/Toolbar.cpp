@@ -10,8 +10,22 @@ namespace art {
 namespace {
 
 enum Vga : std::uint8_t {
-    kBlack, kMaroon, kGreen, kOlive, kNavy, kPurple, kTealColor, kSilver,
-    kGrey, kRedColor, kLime, kYellow, kBlue, kFuchsia, kAqua, kWhiteColor
+    kBlack,
+    kMaroon,
+    kGreen,
+    kOlive,
+    kNavy,
+    kPurple,
+    kTealColor,
+    kSilver,
+    kGrey,
+    kRedColor,
+    kLime,
+    kYellow,
+    kBlue,
+    kFuchsia,
+    kAqua,
+    kWhiteColor
 };
 
 using Shape = std::function<double(double, double)>;  // signed distance in button pixels
@@ -41,7 +55,8 @@ Shape arrowHead(double tipX, double baseX, double cy, double half) {
         const double back = dir * (x - baseX);  // > 0 beyond the base
         const double len = std::abs(baseX - tipX);
         const double slope = half / len;
-        const double side = (std::abs(y - cy) - slope * dir * (x - tipX)) / std::sqrt(1 + slope * slope);
+        const double side =
+            (std::abs(y - cy) - slope * dir * (x - tipX)) / std::sqrt(1 + slope * slope);
         return std::max(back, side);
     };
 }
@@ -49,24 +64,32 @@ Shape arrowHead(double tipX, double baseX, double cy, double half) {
 // A sheet with its top right corner folded down.
 void page(const Button& b) {
     const double diagonal = 0.7071;
-    b.fill([=](double x, double y) {
-        return std::max(roundedBoxDistance(x, y, 7, 3, 25, 27, 0.01), ((x - 18) - (y - 3)) * diagonal);
-    }, kWhiteColor, kBlack);
-    b.fill([=](double x, double y) { return std::max({18 - x, y - 10, ((x - 18) - (y - 3)) * diagonal}); },
-           kSilver, kBlack);
+    b.fill(
+        [=](double x, double y) {
+            return std::max(roundedBoxDistance(x, y, 7, 3, 25, 27, 0.01),
+                            ((x - 18) - (y - 3)) * diagonal);
+        },
+        kWhiteColor, kBlack);
+    b.fill(
+        [=](double x, double y) {
+            return std::max({18 - x, y - 10, ((x - 18) - (y - 3)) * diagonal});
+        },
+        kSilver, kBlack);
 }
 
 void folder(const Button& b) {
     b.fill(box(4, 8, 24, 25), kOlive, kBlack);
     b.fill(box(4, 6, 13, 9), kOlive, kBlack);
-    b.fill([](double x, double y) {
-        // The open front leaf, slanted.
-        const double top = 13, bottom = 25;
-        if (y < top || y > bottom) return 1.0;
-        const double t = (y - top) / (bottom - top);
-        const double x0 = 9 - 5 * t, x1 = 29 - 5 * t;
-        return std::max(x0 - x, x - x1);
-    }, kYellow, kBlack);
+    b.fill(
+        [](double x, double y) {
+            // The open front leaf, slanted.
+            const double top = 13, bottom = 25;
+            if (y < top || y > bottom) return 1.0;
+            const double t = (y - top) / (bottom - top);
+            const double x0 = 9 - 5 * t, x1 = 29 - 5 * t;
+            return std::max(x0 - x, x - x1);
+        },
+        kYellow, kBlack);
 }
 
 void diskette(const Button& b) {
@@ -97,9 +120,22 @@ void question(const Button& b) {
 }  // namespace
 
 const std::array<Rgb8, 16>& standardColors() {
-    static const std::array<Rgb8, 16> colors{{{0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
-        {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},
-        {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}}};
+    static const std::array<Rgb8, 16> colors{{{0, 0, 0},
+                                              {128, 0, 0},
+                                              {0, 128, 0},
+                                              {128, 128, 0},
+                                              {0, 0, 128},
+                                              {128, 0, 128},
+                                              {0, 128, 128},
+                                              {192, 192, 192},
+                                              {128, 128, 128},
+                                              {255, 0, 0},
+                                              {0, 255, 0},
+                                              {255, 255, 0},
+                                              {0, 0, 255},
+                                              {255, 0, 255},
+                                              {0, 255, 255},
+                                              {255, 255, 255}}};
     return colors;
 }
 

@@ -34,12 +34,13 @@ Bitmap load(const std::string& path) {
     const std::uint32_t offset = le32(s, 10);
     std::copy(s.begin() + 54, s.begin() + 54 + 1024, b.table.begin());
     const int stride = (b.width + 3) & ~3;
-    if (s.size() < offset + static_cast<size_t>(stride) * b.height) throw std::runtime_error("short pixels " + path);
+    if (s.size() < offset + static_cast<size_t>(stride) * b.height)
+        throw std::runtime_error("short pixels " + path);
     b.pixels.resize(static_cast<size_t>(b.width) * b.height);
     for (int y = 0; y < b.height; ++y)
         for (int x = 0; x < b.width; ++x)
-            b.pixels[static_cast<size_t>(y) * b.width + x] =
-                static_cast<std::uint8_t>(s[offset + static_cast<size_t>(b.height - 1 - y) * stride + x]);
+            b.pixels[static_cast<size_t>(y) * b.width + x] = static_cast<std::uint8_t>(
+                s[offset + static_cast<size_t>(b.height - 1 - y) * stride + x]);
     return b;
 }
 
@@ -49,7 +50,8 @@ struct Frame {
     std::vector<std::uint8_t> pixels;
     Frame(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
     void put(int x, int y, std::uint8_t v) {
-        if (x >= 0 && y >= 0 && x < width && y < height) pixels[static_cast<size_t>(y) * width + x] = v;
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            pixels[static_cast<size_t>(y) * width + x] = v;
     }
     // Nearest-neighbour copy of the source rectangle scaled into w x h at (dx, dy).
     void copy(const Bitmap& src, int sw, int sh, int dx, int dy, int w, int h, bool keyed) {
@@ -61,8 +63,8 @@ struct Frame {
     }
 };
 
-void composeBoard(Frame& f, int ox, int oy, int n, int spriteIndex, const Bitmap& front, const Bitmap& back,
-                  const std::vector<Bitmap>& sprites) {
+void composeBoard(Frame& f, int ox, int oy, int n, int spriteIndex, const Bitmap& front,
+                  const Bitmap& back, const std::vector<Bitmap>& sprites) {
     const int bw = 8 * n, bh = static_cast<int>(n * 7.5);
     f.copy(back, 888, 832, ox, oy - n / 6, bw, bh, true);
     // A little game: a few counters of both sides, and a counter falling above the board.
@@ -80,7 +82,8 @@ void composeBoard(Frame& f, int ox, int oy, int n, int spriteIndex, const Bitmap
                 }
         }
     f.copy(front, 888, 832, ox, oy, bw, bh, true);
-    for (int y = 0; y < n; ++y)  // a White counter about to drop into column F, drawn over the front
+    for (int y = 0; y < n;
+         ++y)  // a White counter about to drop into column F, drawn over the front
         for (int x = 0; x < n; ++x) {
             const std::uint8_t v = sprite.at(x, n + y);
             if (v) f.put(ox + n / 2 + n * 5 + x, oy - n / 3 + y, v);
@@ -103,7 +106,8 @@ void save24(const std::string& path, const Frame& f, const Bitmap& palette) {
             const size_t at = 54 + static_cast<size_t>(f.height - 1 - y) * stride + 3 * x;
             for (int k = 0; k < 3; ++k) out[at + k] = static_cast<char>(palette.table[4 * v + k]);
         }
-    std::ofstream(path, std::ios::binary).write(out.data(), static_cast<std::streamsize>(out.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 }  // namespace
@@ -118,7 +122,8 @@ int main(int argc, char** argv) {
         const Bitmap front = load(dir + "BoardFront.bmp"), back = load(dir + "BoardBack.bmp");
         const Bitmap tile = load(dir + "Background.bmp");
         std::vector<Bitmap> sprites;
-        for (int n = 111; n >= 27; n -= 6) sprites.push_back(load(dir + "Counter" + std::to_string(n) + ".bmp"));
+        for (int n = 111; n >= 27; n -= 6)
+            sprites.push_back(load(dir + "Counter" + std::to_string(n) + ".bmp"));
         const int sizes[] = {111, 63, 39, 27};
         Frame f(888 + 504 + 40 + 60, 900);
         for (int y = 0; y < f.height; ++y)

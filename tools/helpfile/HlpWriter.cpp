@@ -53,8 +53,8 @@ void PutCompressedUnsignedShort(Bytes& b, std::uint32_t v) {
 }
 
 // A B+ tree of one leaf page holding already encoded entries.
-Bytes LeafTree(std::uint16_t flags, std::uint16_t pageSize, const char* structure, const Bytes& entries,
-               std::uint32_t count) {
+Bytes LeafTree(std::uint16_t flags, std::uint16_t pageSize, const char* structure,
+               const Bytes& entries, std::uint32_t count) {
     if (entries.size() + 8 > pageSize) throw std::runtime_error("B+ tree entries exceed one page");
     Bytes b;
     Put16(b, kTreeMagic);
@@ -110,10 +110,10 @@ enum Font : std::uint16_t { FONT_TEXT = 0, FONT_HEADING = 1 };
 Bytes FontFile() {
     constexpr std::uint16_t kFaceLength = 32;
     Bytes b;
-    Put16(b, 1);                 // face names
-    Put16(b, 2);                 // descriptors
-    Put16(b, 8);                 // face names' offset
-    Put16(b, 8 + kFaceLength);   // descriptors' offset
+    Put16(b, 1);                // face names
+    Put16(b, 2);                // descriptors
+    Put16(b, 8);                // face names' offset
+    Put16(b, 8 + kFaceLength);  // descriptors' offset
     char face[kFaceLength] = "Arial";
     b.insert(b.end(), face, face + kFaceLength);
     struct Descriptor {
@@ -121,11 +121,12 @@ Bytes FontFile() {
         std::uint8_t halfPoints;
         std::uint8_t rgb[3];
     };
-    for (const Descriptor& d : {Descriptor{0x00, 20, {0, 0, 0}}, Descriptor{0x01, 28, {0, 0, 128}}}) {
+    for (const Descriptor& d :
+         {Descriptor{0x00, 20, {0, 0, 0}}, Descriptor{0x01, 28, {0, 0, 128}}}) {
         Put8(b, d.attributes);
         Put8(b, d.halfPoints);
-        Put8(b, 3);  // swiss family
-        Put16(b, 0); // face name index
+        Put8(b, 3);   // swiss family
+        Put16(b, 0);  // face name index
         for (std::uint8_t c : d.rgb) Put8(b, c);
         for (int i = 0; i < 3; ++i) Put8(b, 255);  // background
     }
@@ -162,7 +163,8 @@ Link TextLink(const Paragraph& paragraph, const std::map<std::string, std::int32
             continue;
         }
         const auto target = contexts.find(run.jumpTo);
-        if (target == contexts.end()) throw std::runtime_error("jump to unknown topic " + run.jumpTo);
+        if (target == contexts.end())
+            throw std::runtime_error("jump to unknown topic " + run.jumpTo);
         texts.push_back(current);
         Put8(format, 0xE3);  // jump to a topic, underlined
         Put32(format, static_cast<std::uint32_t>(target->second));
@@ -240,22 +242,23 @@ Bytes WriteHelpFile(const std::string& title, const std::vector<Topic>& topics) 
     for (std::size_t t = 0; t < topics.size(); ++t) {
         Bytes& header = links[headerIndex[t]].data1;
         const std::size_t end = t + 1 < topics.size() ? headerIndex[t + 1] : links.size();
-        Set32(header, 0, position[end - 1] - position[headerIndex[t]]);  // size of the topic
-        Set32(header, 4, t > 0 ? topicOffset[t - 1] : kNone);               // browse back
+        Set32(header, 0, position[end - 1] - position[headerIndex[t]]);        // size of the topic
+        Set32(header, 4, t > 0 ? topicOffset[t - 1] : kNone);                  // browse back
         Set32(header, 8, t + 1 < topics.size() ? topicOffset[t + 1] : kNone);  // browse forward
-        Set32(header, 12, static_cast<std::uint32_t>(t));                 // topic number
-        Set32(header, 16, kNone);                                         // no non-scrolling region
+        Set32(header, 12, static_cast<std::uint32_t>(t));                      // topic number
+        Set32(header, 16, kNone);  // no non-scrolling region
         Set32(header, 20, headerIndex[t] + 1 < end ? position[headerIndex[t] + 1] : kNone);
         Set32(header, 24, t + 1 < topics.size() ? position[headerIndex[t + 1]] : kNone);
     }
 
     Bytes topic;
-    Put32(topic, kNone);  // last link of the previous block
-    Put32(topic, kBlockHeaderSize);  // first link of this block
+    Put32(topic, kNone);                         // last link of the previous block
+    Put32(topic, kBlockHeaderSize);              // first link of this block
     Put32(topic, position[headerIndex.back()]);  // last topic header
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link& link = links[i];
-        Put32(topic, kLinkHeaderSize + static_cast<std::uint32_t>(link.data1.size() + link.data2.size()));
+        Put32(topic,
+              kLinkHeaderSize + static_cast<std::uint32_t>(link.data1.size() + link.data2.size()));
         Put32(topic, static_cast<std::uint32_t>(link.data2.size()));
         Put32(topic, i > 0 ? position[i - 1] : kNone);
         Put32(topic, i + 1 < links.size() ? position[i + 1] : kNone);
@@ -268,7 +271,8 @@ Bytes WriteHelpFile(const std::string& title, const std::vector<Topic>& topics) 
 
     // |CONTEXT: hash -> topic offset, in signed order of the hashes.
     std::vector<std::pair<std::int32_t, std::uint32_t>> hashes;
-    for (std::size_t t = 0; t < topics.size(); ++t) hashes.emplace_back(ContextHash(topics[t].context), topicOffset[t]);
+    for (std::size_t t = 0; t < topics.size(); ++t)
+        hashes.emplace_back(ContextHash(topics[t].context), topicOffset[t]);
     std::sort(hashes.begin(), hashes.end());
     Bytes contextEntries;
     for (const auto& [hash, offset] : hashes) {
@@ -280,7 +284,8 @@ Bytes WriteHelpFile(const std::string& title, const std::vector<Topic>& topics) 
     Put16(contextMap, 0);  // no context numbers
 
     std::vector<std::pair<std::string, Bytes>> files = {
-        {"|CONTEXT", LeafTree(0x0002, 2048, "L4", contextEntries, static_cast<std::uint32_t>(hashes.size()))},
+        {"|CONTEXT",
+         LeafTree(0x0002, 2048, "L4", contextEntries, static_cast<std::uint32_t>(hashes.size()))},
         {"|CTXOMAP", contextMap},
         {"|FONT", FontFile()},
         {"|KWBTREE", LeafTree(0x0002, 2048, "F24", {}, 0)},
@@ -288,7 +293,8 @@ Bytes WriteHelpFile(const std::string& title, const std::vector<Topic>& topics) 
         {"|SYSTEM", SystemFile(title)},
         {"|TOPIC", topic},
     };
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     Bytes out(16, 0);
     Bytes directoryEntries;
@@ -298,7 +304,8 @@ Bytes WriteHelpFile(const std::string& title, const std::vector<Topic>& topics) 
         Append(out, InternalFile(data));
     }
     const auto directoryStart = static_cast<std::uint32_t>(out.size());
-    Append(out, InternalFile(LeafTree(0x0402, 1024, "z4", directoryEntries, static_cast<std::uint32_t>(files.size()))));
+    Append(out, InternalFile(LeafTree(0x0402, 1024, "z4", directoryEntries,
+                                      static_cast<std::uint32_t>(files.size()))));
     Set32(out, 0, kFileMagic);
     Set32(out, 4, directoryStart);
     Set32(out, 8, kNone);  // no free blocks

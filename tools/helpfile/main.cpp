@@ -12,9 +12,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const helpfile::Bytes file = helpfile::WriteHelpFile("Mindcrafters Quadrop Help", QuadropHelpPages());
+        const helpfile::Bytes file =
+            helpfile::WriteHelpFile("Mindcrafters Quadrop Help", QuadropHelpPages());
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        out.write(reinterpret_cast<const char*>(file.data()),
+                  static_cast<std::streamsize>(file.size()));
         if (!out) {
             std::fprintf(stderr, "qdp_helpfile: cannot write %s\n", argv[1]);
             return 1;

@@ -61,10 +61,13 @@ private:
     double barSeconds() const { return 4 * beatSeconds(); }
     double slotTime(int bar, int slot) const {
         const double swing = (slot % 2) ? m_style.swing * beatSeconds() / 2 : 0.0;
-        return bar * barSeconds() + (slot / 2) * beatSeconds() + (slot % 2) * beatSeconds() / 2 + swing;
+        return bar * barSeconds() + (slot / 2) * beatSeconds() + (slot % 2) * beatSeconds() / 2 +
+               swing;
     }
     double slotsSeconds(int slots) const { return slots * beatSeconds() / 2; }
-    const std::vector<int>& chordOf(int bar) const { return m_style.chords[bar % m_style.chords.size()]; }
+    const std::vector<int>& chordOf(int bar) const {
+        return m_style.chords[bar % m_style.chords.size()];
+    }
 
     int degreePitch(int degree) const {
         const int size = static_cast<int>(m_style.scale.size());
@@ -88,17 +91,19 @@ private:
 
     // One bar's rhythm of the tune, the second bar of a phrase taking a longer last note.
     std::vector<Hit> rhythm(bool closing) {
-        static const std::vector<std::vector<Hit>> opening{
-            {{0, 2}, {2, 2}, {4, 3}, {7, 1}}, {{0, 3}, {3, 1}, {4, 2}, {6, 2}},
-            {{0, 1}, {1, 1}, {2, 2}, {4, 4}}, {{0, 2}, {2, 1}, {3, 1}, {4, 2}, {6, 2}},
-            {{1, 1}, {2, 2}, {4, 2}, {6, 2}}};
+        static const std::vector<std::vector<Hit>> opening{{{0, 2}, {2, 2}, {4, 3}, {7, 1}},
+                                                           {{0, 3}, {3, 1}, {4, 2}, {6, 2}},
+                                                           {{0, 1}, {1, 1}, {2, 2}, {4, 4}},
+                                                           {{0, 2}, {2, 1}, {3, 1}, {4, 2}, {6, 2}},
+                                                           {{1, 1}, {2, 2}, {4, 2}, {6, 2}}};
         static const std::vector<std::vector<Hit>> ending{
             {{0, 2}, {2, 2}, {4, 4}}, {{0, 3}, {3, 5}}, {{0, 1}, {1, 1}, {2, 6}}};
         const auto& set = closing ? ending : opening;
         return set[m_choose.below(static_cast<int>(set.size()))];
     }
 
-    std::vector<MelodyNote> bar(int& degree, int barInPhrase, int chordBar, bool closing, bool home) {
+    std::vector<MelodyNote> bar(int& degree, int barInPhrase, int chordBar, bool closing,
+                                bool home) {
         // Mostly steps, now and then a leap; the notes on the beats are chord tones; no note
         // repeats the one before; the phrase ends on a chord tone, on the tonic when it is
         // going home and the chord has it.
@@ -109,9 +114,12 @@ private:
         for (size_t i = 0; i < hits.size(); ++i) {
             const int step = kSteps[m_choose.below(10)];
             int next = std::clamp(degree + step, kLowest, kHighest);
-            if (hits[i].slot == 0 || hits[i].slot == 4) next = nearestChordDegree(next, chordBar, step);
-            if (next == degree) next = nearestChordDegree(next + (next >= kHighest - 1 ? -2 : 2), chordBar, step);
-            if (closing && i + 1 == hits.size()) next = nearestChordDegree(home ? 7 : next, chordBar, step);
+            if (hits[i].slot == 0 || hits[i].slot == 4)
+                next = nearestChordDegree(next, chordBar, step);
+            if (next == degree)
+                next = nearestChordDegree(next + (next >= kHighest - 1 ? -2 : 2), chordBar, step);
+            if (closing && i + 1 == hits.size())
+                next = nearestChordDegree(home ? 7 : next, chordBar, step);
             degree = next;
             notes.push_back({barInPhrase * kSlotsPerBar + hits[i].slot, hits[i].length, degree});
         }
@@ -140,11 +148,21 @@ private:
 
     void voice(Voice v, const Note& n) {
         switch (v) {
-            case Voice::ElectricPiano: electricPiano(m_sound, n); break;
-            case Voice::Pad: softPad(m_sound, n); break;
-            case Voice::Marimba: marimba(m_sound, n); break;
-            case Voice::Bell: bell(m_sound, n); break;
-            case Voice::Pluck: pluckedString(m_sound, n); break;
+            case Voice::ElectricPiano:
+                electricPiano(m_sound, n);
+                break;
+            case Voice::Pad:
+                softPad(m_sound, n);
+                break;
+            case Voice::Marimba:
+                marimba(m_sound, n);
+                break;
+            case Voice::Bell:
+                bell(m_sound, n);
+                break;
+            case Voice::Pluck:
+                pluckedString(m_sound, n);
+                break;
         }
     }
 
@@ -156,7 +174,9 @@ private:
             const double length = slotsSeconds(n.length) * 0.92;
             voice(m_style.melody, {start, length, degreePitch(n.degree), velocity, 0.15});
             // The second time round, the tune is doubled an octave lower.
-            if (pass > 0) voice(m_style.arpeggio, {start, length, degreePitch(n.degree) - 12, velocity * 0.45, -0.25});
+            if (pass > 0)
+                voice(m_style.arpeggio,
+                      {start, length, degreePitch(n.degree) - 12, velocity * 0.45, -0.25});
         }
     }
 
@@ -184,16 +204,19 @@ private:
         const std::vector<int> notes = voicing(chord);
         const double t0 = slotTime(barIndex, 0);
         if (m_style.comping == Voice::Pad) {
-            for (const int n : notes) voice(Voice::Pad, {t0, barSeconds() * 0.98, n, 0.8 * energy + 0.2, 0});
+            for (const int n : notes)
+                voice(Voice::Pad, {t0, barSeconds() * 0.98, n, 0.8 * energy + 0.2, 0});
         } else {
             for (const int n : notes) {
                 voice(m_style.comping, {t0, slotsSeconds(3), n, 0.45 * energy + 0.1, -0.1});
-                voice(m_style.comping, {slotTime(barIndex, 3), slotsSeconds(4), n, 0.35 * energy + 0.1, -0.1});
+                voice(m_style.comping,
+                      {slotTime(barIndex, 3), slotsSeconds(4), n, 0.35 * energy + 0.1, -0.1});
             }
         }
         if (energy > 0) {
             roundBass(m_sound, {t0, slotsSeconds(3), bassPitch(chord[0]), 0.9, 0});
-            roundBass(m_sound, {slotTime(barIndex, 4), slotsSeconds(2), bassPitch(chord[chord.size() > 2 ? 2 : 0]), 0.75, 0});
+            roundBass(m_sound, {slotTime(barIndex, 4), slotsSeconds(2),
+                                bassPitch(chord[chord.size() > 2 ? 2 : 0]), 0.75, 0});
             // Lead into the next bar's root; before the same chord, the fifth below instead.
             const int nextRoot = chordOf(barIndex + 1)[0];
             const int lead = nextRoot == chord[0] ? bassPitch(chord[0]) - 5 : bassPitch(nextRoot);
@@ -205,7 +228,9 @@ private:
             for (const int n : notes) up.push_back(n + 12);
             for (int slot = 0; slot < kSlotsPerBar; ++slot) {
                 const int n = up[order[slot] % up.size()] + 12;
-                voice(m_style.arpeggio, {slotTime(barIndex, slot), slotsSeconds(1) * 0.9, n, (slot % 2 ? 0.3 : 0.42) * (interlude ? 1.2 : 0.8), slot % 2 ? 0.35 : -0.35});
+                voice(m_style.arpeggio,
+                      {slotTime(barIndex, slot), slotsSeconds(1) * 0.9, n,
+                       (slot % 2 ? 0.3 : 0.42) * (interlude ? 1.2 : 0.8), slot % 2 ? 0.35 : -0.35});
             }
         }
         if (m_style.drums > 0 && energy > 0) {
@@ -224,7 +249,9 @@ private:
     void close(int barIndex) {
         const std::vector<int> tonic{0, m_style.scale[2], m_style.scale[4]};
         const double t0 = slotTime(barIndex, 0), held = barSeconds() * kClosingBars;
-        for (const int n : voicing(tonic)) voice(m_style.comping == Voice::Pad ? Voice::Pad : Voice::ElectricPiano, {t0, held, n, 0.6, 0});
+        for (const int n : voicing(tonic))
+            voice(m_style.comping == Voice::Pad ? Voice::Pad : Voice::ElectricPiano,
+                  {t0, held, n, 0.6, 0});
         roundBass(m_sound, {t0, held * 0.6, bassPitch(0), 0.9, 0});
         voice(m_style.melody, {t0, held * 0.7, m_style.keyRoot + 12, 0.7, 0.15});
     }

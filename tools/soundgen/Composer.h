@@ -17,9 +17,9 @@ struct Style {
     std::vector<int> scale;                // pitch classes of the scale, relative to the tonic
     std::vector<std::vector<int>> chords;  // one chord a bar, pitch classes relative to the tonic
     Voice comping, melody, arpeggio;
-    bool arpeggios;                        // an eighth-note broken chord under the melody
-    double drums;                          // 0 for none, else their loudness
-    double swing;                          // 0 straight, up to 0.33 for a lilt
+    bool arpeggios;  // an eighth-note broken chord under the melody
+    double drums;    // 0 for none, else their loudness
+    double swing;    // 0 straight, up to 0.33 for a lilt
     std::uint32_t seed;
 };
 

@@ -73,7 +73,8 @@ void roundBass(Stereo& out, const Note& n) {
     addVoice(out, n.start, n.length + 0.3, n.pan, [&](double t) {
         const double amp = std::min(1.0, t / 0.006) * std::exp(-t * 1.3) *
                            (t < n.length ? 1.0 : std::exp(-(t - n.length) / 0.06));
-        const double v = std::sin(kTwoPi * f * t) + 0.3 * std::sin(kTwoPi * 2 * f * t) * std::exp(-t * 6);
+        const double v =
+            std::sin(kTwoPi * f * t) + 0.3 * std::sin(kTwoPi * 2 * f * t) * std::exp(-t * 6);
         return 0.32 * n.velocity * amp * v;
     });
 }
@@ -152,11 +153,14 @@ Stereo counterKnock() {
     struct Mode {
         double frequency, decay, level;
     };
-    const Mode modes[] = {{1180, 0.018, 0.55}, {2470, 0.011, 0.35}, {3900, 0.007, 0.22}, {5300, 0.004, 0.12}};
+    const Mode modes[] = {
+        {1180, 0.018, 0.55}, {2470, 0.011, 0.35}, {3900, 0.007, 0.22}, {5300, 0.004, 0.12}};
     addVoice(out, 0, seconds, 0, [&](double t) {
         double v = 0;
-        for (const Mode& m : modes) v += m.level * std::sin(kTwoPi * m.frequency * t) * std::exp(-t / m.decay);
-        v += 0.6 * std::sin(kTwoPi * (150 * t + 60 * (1 - std::exp(-t * 60)) / 60)) * std::exp(-t / 0.014);
+        for (const Mode& m : modes)
+            v += m.level * std::sin(kTwoPi * m.frequency * t) * std::exp(-t / m.decay);
+        v += 0.6 * std::sin(kTwoPi * (150 * t + 60 * (1 - std::exp(-t * 60)) / 60)) *
+             std::exp(-t / 0.014);
         const double n = noise.next();
         low += 0.5 * (n - low);
         band = n - low;

@@ -7,7 +7,8 @@ namespace {
 
 class Comb {
 public:
-    Comb(size_t length, double feedback, double damping) : m_line(length), m_feedback(feedback), m_damping(damping) {}
+    Comb(size_t length, double feedback, double damping)
+        : m_line(length), m_feedback(feedback), m_damping(damping) {}
     double process(double in) {
         const double out = m_line[m_at];
         m_low = out * (1 - m_damping) + m_low * m_damping;

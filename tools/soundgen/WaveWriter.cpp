@@ -9,7 +9,9 @@
 namespace snd {
 namespace {
 
-void put16(std::string& s, unsigned v) { s.push_back(static_cast<char>(v & 0xFF)), s.push_back(static_cast<char>((v >> 8) & 0xFF)); }
+void put16(std::string& s, unsigned v) {
+    s.push_back(static_cast<char>(v & 0xFF)), s.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
 void put32(std::string& s, std::uint32_t v) { put16(s, v & 0xFFFF), put16(s, v >> 16); }
 
 }  // namespace

@@ -10,10 +10,11 @@ class CRecord : public CObject {
     DECLARE_SERIAL(CRecord)
 public:
     CRecord() = default;
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring()) ar << m_value;
-        else ar >> m_value;
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring())
+            ar << m_value;
+        else
+            ar >> m_value;
     }
     LONG m_value = 0;
 };
@@ -31,8 +32,7 @@ IMPLEMENT_SERIAL(COther, CObject, 1)
 
 namespace {
 
-std::vector<BYTE> Stored(void (*write)(CArchive&))
-{
+std::vector<BYTE> Stored(void (*write)(CArchive&)) {
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
@@ -43,8 +43,7 @@ std::vector<BYTE> Stored(void (*write)(CArchive&))
 }
 
 // The cause of the archive exception that reading the bytes raises, or -1 for none.
-int LoadCause(const std::vector<BYTE>& bytes, const CRuntimeClass* pRequested)
-{
+int LoadCause(const std::vector<BYTE>& bytes, const CRuntimeClass* pRequested) {
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     try {
@@ -57,8 +56,7 @@ int LoadCause(const std::vector<BYTE>& bytes, const CRuntimeClass* pRequested)
     return -1;
 }
 
-TEST(Archive, ValuesRoundTripLittleEndian)
-{
+TEST(Archive, ValuesRoundTripLittleEndian) {
     const auto bytes = Stored([](CArchive& ar) {
         ar << static_cast<BYTE>(0x12) << static_cast<WORD>(0x3456) << static_cast<DWORD>(0x789ABCDE)
            << static_cast<LONG>(-2) << static_cast<int>(-3) << CString("abc");
@@ -84,8 +82,7 @@ TEST(Archive, ValuesRoundTripLittleEndian)
     EXPECT_STREQ(s, "abc");
 }
 
-TEST(Archive, ReadGivesFewerBytesAtTheEndWithoutException)
-{
+TEST(Archive, ReadGivesFewerBytesAtTheEndWithoutException) {
     const std::vector<BYTE> bytes = {1, 2, 3};
     CMemFile file(bytes.data(), 3);
     CArchive ar(&file, CArchive::load);
@@ -96,8 +93,7 @@ TEST(Archive, ReadGivesFewerBytesAtTheEndWithoutException)
     EXPECT_THROW(ar >> dw, CArchiveException*);
 }
 
-TEST(Archive, ClassRecordHeaderAndSchema)
-{
+TEST(Archive, ClassRecordHeaderAndSchema) {
     const auto bytes = Stored([](CArchive& ar) { ar.SerializeClass(RUNTIME_CLASS(CRecord)); });
     const std::vector<BYTE> expected = {0xFF, 0xFF, 1, 0, 7, 0, 'C', 'R', 'e', 'c', 'o', 'r', 'd'};
     EXPECT_EQ(bytes, expected);
@@ -109,8 +105,7 @@ TEST(Archive, ClassRecordHeaderAndSchema)
     EXPECT_EQ(ar.GetObjectSchema(), static_cast<UINT>(-1));
 }
 
-TEST(Archive, VersionableSchemaOfAnotherNumberIsAccepted)
-{
+TEST(Archive, VersionableSchemaOfAnotherNumberIsAccepted) {
     std::vector<BYTE> bytes = {0xFF, 0xFF, 2, 0, 7, 0, 'C', 'R', 'e', 'c', 'o', 'r', 'd'};
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
@@ -118,8 +113,7 @@ TEST(Archive, VersionableSchemaOfAnotherNumberIsAccepted)
     EXPECT_EQ(ar.GetObjectSchema(), 2u);
 }
 
-TEST(Archive, ForeignOrShortRecordsAreRefused)
-{
+TEST(Archive, ForeignOrShortRecordsAreRefused) {
     const std::vector<BYTE> good = {0xFF, 0xFF, 1, 0, 7, 0, 'C', 'R', 'e', 'c', 'o', 'r', 'd'};
     std::vector<BYTE> longName = {0xFF, 0xFF, 1, 0, 64, 0};
     longName.resize(6 + 64, 'x');
@@ -134,18 +128,33 @@ TEST(Archive, ForeignOrShortRecordsAreRefused)
         {"null tag", {0, 0}, RUNTIME_CLASS(CRecord), CArchiveException::badIndex},
         {"object tag", {1, 0}, RUNTIME_CLASS(CRecord), CArchiveException::badIndex},
         {"unknown class index", {1, 0x80}, RUNTIME_CLASS(CRecord), CArchiveException::badIndex},
-        {"name cut short", {good.begin(), good.end() - 1}, RUNTIME_CLASS(CRecord), CArchiveException::badClass},
-        {"unregistered name", {0xFF, 0xFF, 1, 0, 3, 0, 'C', 'Z', 'z'}, RUNTIME_CLASS(CRecord), CArchiveException::badClass},
+        {"name cut short",
+         {good.begin(), good.end() - 1},
+         RUNTIME_CLASS(CRecord),
+         CArchiveException::badClass},
+        {"unregistered name",
+         {0xFF, 0xFF, 1, 0, 3, 0, 'C', 'Z', 'z'},
+         RUNTIME_CLASS(CRecord),
+         CArchiveException::badClass},
         {"name of 64 characters", longName, RUNTIME_CLASS(CRecord), CArchiveException::badClass},
-        {"unrelated class", {0xFF, 0xFF, 1, 0, 6, 0, 'C', 'O', 't', 'h', 'e', 'r'}, RUNTIME_CLASS(CRecord), CArchiveException::badClass},
-        {"fixed schema mismatch", {0xFF, 0xFF, 2, 0, 6, 0, 'C', 'O', 't', 'h', 'e', 'r'}, RUNTIME_CLASS(COther), CArchiveException::badSchema},
-        {"derived class accepted", {0xFF, 0xFF, 1, 0, 14, 0, 'C', 'D', 'e', 'r', 'i', 'v', 'e', 'd', 'R', 'e', 'c', 'o', 'r', 'd'}, RUNTIME_CLASS(CRecord), -1},
+        {"unrelated class",
+         {0xFF, 0xFF, 1, 0, 6, 0, 'C', 'O', 't', 'h', 'e', 'r'},
+         RUNTIME_CLASS(CRecord),
+         CArchiveException::badClass},
+        {"fixed schema mismatch",
+         {0xFF, 0xFF, 2, 0, 6, 0, 'C', 'O', 't', 'h', 'e', 'r'},
+         RUNTIME_CLASS(COther),
+         CArchiveException::badSchema},
+        {"derived class accepted",
+         {0xFF, 0xFF, 1,   0,   14,  0,   'C', 'D', 'e', 'r',
+          'i',  'v',  'e', 'd', 'R', 'e', 'c', 'o', 'r', 'd'},
+         RUNTIME_CLASS(CRecord),
+         -1},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadCause(c.bytes, c.requested), c.cause) << c.what;
 }
 
-TEST(Archive, ObjectsRoundTripAndRepeatAsReferences)
-{
+TEST(Archive, ObjectsRoundTripAndRepeatAsReferences) {
     CRecord first;
     first.m_value = 41;
     CDerivedRecord second;
@@ -173,12 +182,11 @@ TEST(Archive, ObjectsRoundTripAndRepeatAsReferences)
     delete b;
 }
 
-TEST(Archive, ErrorMessageIsUnexpectedFileFormat)
-{
+TEST(Archive, ErrorMessageIsUnexpectedFileFormat) {
     CArchiveException e(CArchiveException::badClass);
     char text[128];
     ASSERT_TRUE(e.GetErrorMessage(text, sizeof text));
     EXPECT_STREQ(text, "Unexpected file format.");
 }
 
-} // namespace
+}  // namespace

@@ -9,20 +9,17 @@ namespace {
 class DocumentFlow : public ::testing::Test {
 protected:
     DocumentFlow() : app("Documents"), dir(TestDirectory("documents")) { AddTestTemplate(app); }
-    ~DocumentFlow() override
-    {
+    ~DocumentFlow() override {
         if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
     }
 
-    CTestDoc* NewDocument()
-    {
+    CTestDoc* NewDocument() {
         app.OnFileNew();
         auto* pFrame = static_cast<CFrameWnd*>(app.m_pMainWnd);
         return pFrame ? static_cast<CTestDoc*>(pFrame->GetActiveDocument()) : nullptr;
     }
     std::string Path(const char* name) const { return dir + "\\" + name; }
-    std::string SavedBytes(const char* text) const
-    {
+    std::string SavedBytes(const char* text) const {
         const std::string name = "CTestDoc";
         std::string bytes = {'\xFF', '\xFF', 1, 0, static_cast<char>(name.size()), 0};
         bytes += name;
@@ -35,8 +32,7 @@ protected:
     std::string dir;
 };
 
-TEST_F(DocumentFlow, NewDocumentIsUntitledInAHiddenFrame)
-{
+TEST_F(DocumentFlow, NewDocumentIsUntitledInAHiddenFrame) {
     CTestDoc* pDoc = NewDocument();
     ASSERT_NE(pDoc, nullptr);
     EXPECT_STREQ(pDoc->GetTitle(), "Untitled");
@@ -48,8 +44,7 @@ TEST_F(DocumentFlow, NewDocumentIsUntitledInAHiddenFrame)
     EXPECT_EQ(static_cast<CFrameWnd*>(app.m_pMainWnd)->GetActiveDocument(), pDoc);
 }
 
-TEST_F(DocumentFlow, SaveAsksForANameProposingTheTitleAndWritesTheArchive)
-{
+TEST_F(DocumentFlow, SaveAsksForANameProposingTheTitleAndWritesTheArchive) {
     CTestDoc* pDoc = NewDocument();
     pDoc->m_text = "hello";
     pDoc->SetModifiedFlag();
@@ -76,8 +71,7 @@ TEST_F(DocumentFlow, SaveAsksForANameProposingTheTitleAndWritesTheArchive)
     EXPECT_STREQ(pDoc->GetTitle(), "second.tst");
 }
 
-TEST_F(DocumentFlow, CancelledSaveWritesNothing)
-{
+TEST_F(DocumentFlow, CancelledSaveWritesNothing) {
     CTestDoc* pDoc = NewDocument();
     pDoc->SetModifiedFlag();
     EXPECT_FALSE(pDoc->DoFileSave());
@@ -85,8 +79,7 @@ TEST_F(DocumentFlow, CancelledSaveWritesNothing)
     EXPECT_TRUE(pDoc->GetPathName().IsEmpty());
 }
 
-TEST_F(DocumentFlow, FailedSaveIsReportedAndTheNewFileRemoved)
-{
+TEST_F(DocumentFlow, FailedSaveIsReportedAndTheNewFileRemoved) {
     const struct {
         CTestDoc::Failure failure;
         const char* box;
@@ -109,8 +102,7 @@ TEST_F(DocumentFlow, FailedSaveIsReportedAndTheNewFileRemoved)
     }
 }
 
-TEST_F(DocumentFlow, OpenReadsTheFileAndTakesItsName)
-{
+TEST_F(DocumentFlow, OpenReadsTheFileAndTakesItsName) {
     WriteFileBytes(Path("game.tst"), SavedBytes("loaded"));
     NewDocument();
     auto* pDoc = static_cast<CTestDoc*>(app.OpenDocumentFile(Path("game.tst").c_str()));
@@ -121,8 +113,7 @@ TEST_F(DocumentFlow, OpenReadsTheFileAndTakesItsName)
     EXPECT_TRUE(app.m_boxes.empty());
 }
 
-TEST_F(DocumentFlow, ForeignOrShortFilesAreRefusedWithUnexpectedFileFormat)
-{
+TEST_F(DocumentFlow, ForeignOrShortFilesAreRefusedWithUnexpectedFileFormat) {
     const std::string good = SavedBytes("x");
     const struct {
         const char* what;
@@ -148,8 +139,7 @@ TEST_F(DocumentFlow, ForeignOrShortFilesAreRefusedWithUnexpectedFileFormat)
     }
 }
 
-TEST_F(DocumentFlow, EmptyFileOpensWithoutReading)
-{
+TEST_F(DocumentFlow, EmptyFileOpensWithoutReading) {
     WriteFileBytes(Path("empty.tst"), "");
     CTestDoc* pDoc = NewDocument();
     EXPECT_EQ(app.OpenDocumentFile(Path("empty.tst").c_str()), pDoc);
@@ -157,12 +147,11 @@ TEST_F(DocumentFlow, EmptyFileOpensWithoutReading)
     EXPECT_TRUE(app.m_boxes.empty());
 }
 
-TEST_F(DocumentFlow, MissingFileIsReportedAndTheDocumentKept)
-{
+TEST_F(DocumentFlow, MissingFileIsReportedAndTheDocumentKept) {
     CTestDoc* pDoc = NewDocument();
     pDoc->m_text = "kept";
     pDoc->SetModifiedFlag();
-    app.m_answers.push_back(IDNO);   // the save-changes question
+    app.m_answers.push_back(IDNO);  // the save-changes question
     EXPECT_EQ(app.OpenDocumentFile(Path("absent.tst").c_str()), nullptr);
     ASSERT_EQ(app.m_boxes.size(), 2u);
     EXPECT_NE(app.m_boxes[1].find("absent.tst"), std::string::npos);
@@ -170,8 +159,7 @@ TEST_F(DocumentFlow, MissingFileIsReportedAndTheDocumentKept)
     EXPECT_TRUE(pDoc->IsModified());
 }
 
-TEST_F(DocumentFlow, SaveChangesQuestionBeforeNew)
-{
+TEST_F(DocumentFlow, SaveChangesQuestionBeforeNew) {
     CTestDoc* pDoc = NewDocument();
     pDoc->m_text = "work";
 
@@ -207,8 +195,7 @@ TEST_F(DocumentFlow, SaveChangesQuestionBeforeNew)
     EXPECT_TRUE(pDoc->IsModified());
 }
 
-TEST_F(DocumentFlow, SaveChangesNamesTheFile)
-{
+TEST_F(DocumentFlow, SaveChangesNamesTheFile) {
     WriteFileBytes(Path("named.tst"), SavedBytes("x"));
     CTestDoc* pDoc = NewDocument();
     app.OpenDocumentFile(Path("named.tst").c_str());
@@ -219,8 +206,7 @@ TEST_F(DocumentFlow, SaveChangesNamesTheFile)
     EXPECT_EQ(app.m_boxes[0], "Save changes to named.tst?");
 }
 
-TEST_F(DocumentFlow, FrameTitleFollowsTheDocument)
-{
+TEST_F(DocumentFlow, FrameTitleFollowsTheDocument) {
     CTestDoc* pDoc = NewDocument();
     CString title;
     app.m_pMainWnd->GetWindowText(title);
@@ -230,13 +216,12 @@ TEST_F(DocumentFlow, FrameTitleFollowsTheDocument)
     EXPECT_STREQ(title, "game.tst");
 }
 
-TEST_F(DocumentFlow, ClosingAsksToSaveThenTakesFrameAndDocumentAndEndsTheProgram)
-{
+TEST_F(DocumentFlow, ClosingAsksToSaveThenTakesFrameAndDocumentAndEndsTheProgram) {
     CTestDoc* pDoc = NewDocument();
     pDoc->SetModifiedFlag();
     app.m_answers = {IDCANCEL};
     app.m_pMainWnd->SendMessage(WM_CLOSE);
-    ASSERT_NE(app.m_pMainWnd, nullptr);   // cancelled: nothing closes
+    ASSERT_NE(app.m_pMainWnd, nullptr);  // cancelled: nothing closes
     EXPECT_EQ(app.m_boxes.size(), 1u);
 
     MSG msg;
@@ -248,12 +233,11 @@ TEST_F(DocumentFlow, ClosingAsksToSaveThenTakesFrameAndDocumentAndEndsTheProgram
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_FALSE(IsWindow(hWndFrame));
     POSITION pos = app.GetFirstDocTemplatePosition();
-    EXPECT_EQ(app.GetNextDocTemplate(pos)->GetFirstDocPosition(), nullptr);   // the document is gone
+    EXPECT_EQ(app.GetNextDocTemplate(pos)->GetFirstDocPosition(), nullptr);  // the document is gone
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
-TEST_F(DocumentFlow, TemplateMatchesItsExtensionAndItsOpenDocument)
-{
+TEST_F(DocumentFlow, TemplateMatchesItsExtensionAndItsOpenDocument) {
     WriteFileBytes(Path("open.tst"), SavedBytes("x"));
     NewDocument();
     CDocument* pOpen = app.OpenDocumentFile(Path("open.tst").c_str());
@@ -262,10 +246,13 @@ TEST_F(DocumentFlow, TemplateMatchesItsExtensionAndItsOpenDocument)
     CDocument* pMatch = nullptr;
     EXPECT_EQ(pTemplate->MatchDocType(pOpen->GetPathName(), pMatch), CDocTemplate::yesAlreadyOpen);
     EXPECT_EQ(pMatch, pOpen);
-    EXPECT_EQ(pTemplate->MatchDocType(Path("other.TST").c_str(), pMatch), CDocTemplate::yesAttemptNative);
+    EXPECT_EQ(pTemplate->MatchDocType(Path("other.TST").c_str(), pMatch),
+              CDocTemplate::yesAttemptNative);
     EXPECT_EQ(pMatch, nullptr);
-    EXPECT_EQ(pTemplate->MatchDocType(Path("other.txt").c_str(), pMatch), CDocTemplate::yesAttemptForeign);
-    EXPECT_EQ(pTemplate->MatchDocType(Path("noextension").c_str(), pMatch), CDocTemplate::yesAttemptForeign);
+    EXPECT_EQ(pTemplate->MatchDocType(Path("other.txt").c_str(), pMatch),
+              CDocTemplate::yesAttemptForeign);
+    EXPECT_EQ(pTemplate->MatchDocType(Path("noextension").c_str(), pMatch),
+              CDocTemplate::yesAttemptForeign);
     CString text;
     EXPECT_TRUE(pTemplate->GetDocString(text, CDocTemplate::filterName));
     EXPECT_STREQ(text, "Test Files (*.tst)");
@@ -273,8 +260,7 @@ TEST_F(DocumentFlow, TemplateMatchesItsExtensionAndItsOpenDocument)
     EXPECT_STREQ(text, "");
 }
 
-TEST(RecentFiles, ListSurvivesARestart)
-{
+TEST(RecentFiles, ListSurvivesARestart) {
     const std::string dir = TestDirectory("recent");
     {
         CTestApp app("Recent");
@@ -294,7 +280,8 @@ TEST(RecentFiles, ListSurvivesARestart)
     ASSERT_EQ(app.m_pRecentFileList->GetSize(), 4);
     const char* expected[] = {"c.tst", "e.tst", "d.tst", "b.tst"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(lstrcmpiA((*app.m_pRecentFileList)[i], (dir + "\\" + expected[i]).c_str()), 0) << i;
+        EXPECT_EQ(lstrcmpiA((*app.m_pRecentFileList)[i], (dir + "\\" + expected[i]).c_str()), 0)
+            << i;
 }
 
-} // namespace
+}  // namespace

@@ -12,22 +12,21 @@ namespace {
 
 class Frame : public ::testing::Test {
 protected:
-    Frame() : app("Frame"), dir(TestDirectory("frame"))
-    {
-        auto* pTemplate = new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CFrameWnd),
-                                                 RUNTIME_CLASS(CTestView));
+    Frame() : app("Frame"), dir(TestDirectory("frame")) {
+        auto* pTemplate =
+            new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CFrameWnd),
+                                   RUNTIME_CLASS(CTestView));
         app.AddDocTemplate(pTemplate);
         app.OnFileNew();
         pFrame = static_cast<CFrameWnd*>(app.m_pMainWnd);
         // a stand-in status bar: any child with the status bar's id takes the prompt as its text
-        statusBar.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 100, 20), pFrame, AFX_IDW_STATUS_BAR);
+        statusBar.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 100, 20), pFrame,
+                           AFX_IDW_STATUS_BAR);
     }
-    ~Frame() override
-    {
+    ~Frame() override {
         if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
     }
-    CString StatusText() const
-    {
+    CString StatusText() const {
         CString text;
         statusBar.GetWindowText(text);
         return text;
@@ -39,8 +38,7 @@ protected:
     CWnd statusBar;
 };
 
-TEST_F(Frame, TitleAndMenuComeFromTheResources)
-{
+TEST_F(Frame, TitleAndMenuComeFromTheResources) {
     ASSERT_NE(pFrame, nullptr);
     CString title;
     pFrame->GetWindowText(title);
@@ -48,37 +46,36 @@ TEST_F(Frame, TitleAndMenuComeFromTheResources)
     EXPECT_NE(GetMenu(pFrame->m_hWnd), nullptr);
 }
 
-TEST_F(Frame, StatusBarShowsThePromptOfTheSelectedItemAndReadyOtherwise)
-{
+TEST_F(Frame, StatusBarShowsThePromptOfTheSelectedItemAndReadyOtherwise) {
     HMENU hMenu = GetSubMenu(GetMenu(pFrame->m_hWnd), 0);
-    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_TEST_PROMPTED, MF_STRING), reinterpret_cast<LPARAM>(hMenu));
+    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_TEST_PROMPTED, MF_STRING),
+                        reinterpret_cast<LPARAM>(hMenu));
     EXPECT_STREQ(StatusText(), "Does the prompted thing");
     pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP), reinterpret_cast<LPARAM>(hMenu));
     EXPECT_STREQ(StatusText(), "");
-    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);   // the menu closed
+    pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);  // the menu closed
     EXPECT_STREQ(StatusText(), "Ready");
-    pFrame->SendMessage(WM_SETMESSAGESTRING, ID_TEST_PROMPTED);    // a hovered button
+    pFrame->SendMessage(WM_SETMESSAGESTRING, ID_TEST_PROMPTED);  // a hovered button
     EXPECT_STREQ(StatusText(), "Does the prompted thing");
     CString prompt;
     pFrame->GetMessageString(ID_TEST_PROMPTED, prompt);
     EXPECT_STREQ(prompt, "Does the prompted thing");
 }
 
-TEST_F(Frame, MenuItemWithoutHandlerIsGreyed)
-{
+TEST_F(Frame, MenuItemWithoutHandlerIsGreyed) {
     HMENU hMenu = GetSubMenu(GetMenu(pFrame->m_hWnd), 0);
     pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
     EXPECT_TRUE(GetMenuState(hMenu, ID_TEST_PROMPTED, MF_BYCOMMAND) & MF_GRAYED);
 }
 
-TEST_F(Frame, DroppedFileIsOpened)
-{
+TEST_F(Frame, DroppedFileIsOpened) {
     const std::string path = dir + "\\dropped.dat";
     CTestDoc source;
     source.m_text = "dropped";
     ASSERT_TRUE(source.OnSaveDocument(path.c_str()));
 
-    // the shell's drop record: a DROPFILES header, then the names, each ending in a zero, then a zero
+    // the shell's drop record: a DROPFILES header, then the names, each ending in a zero, then a
+    // zero
     const size_t size = sizeof(DROPFILES) + path.size() + 2;
     HGLOBAL hDrop = GlobalAlloc(GHND, size);
     auto* pDrop = static_cast<DROPFILES*>(GlobalLock(hDrop));
@@ -93,8 +90,7 @@ TEST_F(Frame, DroppedFileIsOpened)
     EXPECT_STREQ(pDoc->GetTitle(), "dropped.dat");
 }
 
-TEST_F(Frame, CommandLineNamesAFileToOpen)
-{
+TEST_F(Frame, CommandLineNamesAFileToOpen) {
     const std::string path = dir + "\\named.tst";
     CTestDoc source;
     source.m_text = "from the command line";
@@ -106,7 +102,8 @@ TEST_F(Frame, CommandLineNamesAFileToOpen)
     EXPECT_STREQ(info.m_strFileName, path.c_str());
     EXPECT_FALSE(info.m_bShowSplash);
     ASSERT_TRUE(app.ProcessShellCommand(info));
-    EXPECT_STREQ(static_cast<CTestDoc*>(pFrame->GetActiveDocument())->m_text, "from the command line");
+    EXPECT_STREQ(static_cast<CTestDoc*>(pFrame->GetActiveDocument())->m_text,
+                 "from the command line");
 
     CCommandLineInfo none;
     EXPECT_EQ(none.m_nShellCommand, CCommandLineInfo::FileNew);
@@ -119,13 +116,15 @@ TEST_F(Frame, CommandLineNamesAFileToOpen)
     EXPECT_FALSE(app.ProcessShellCommand(missing));
 }
 
-TEST_F(Frame, ShellRegistrationNamesTheFileTypeAndItsOpenCommand)
-{
+TEST_F(Frame, ShellRegistrationNamesTheFileTypeAndItsOpenCommand) {
     app.RegisterShellFileTypes(FALSE);
     char value[MAX_PATH] = {};
     LONG size = sizeof value;
-    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\command", value, &size), ERROR_SUCCESS);
-    EXPECT_NE(strstr(value, "\"%1\""), nullptr) << value;   // without shell open: the file on the command line
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\command",
+                             value, &size),
+              ERROR_SUCCESS);
+    EXPECT_NE(strstr(value, "\"%1\""), nullptr)
+        << value;  // without shell open: the file on the command line
     app.UnregisterShellFileTypes();
 
     app.EnableShellOpen();
@@ -134,13 +133,18 @@ TEST_F(Frame, ShellRegistrationNamesTheFileTypeAndItsOpenCommand)
     ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, ".tst", value, &size), ERROR_SUCCESS);
     EXPECT_STREQ(value, "QdpFrameTest.Document");
     size = sizeof value;
-    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document", value, &size), ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document", value, &size),
+              ERROR_SUCCESS);
     EXPECT_STREQ(value, "Qdp Frame Test Document");
     size = sizeof value;
-    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\command", value, &size), ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\command",
+                             value, &size),
+              ERROR_SUCCESS);
     EXPECT_NE(strstr(value, ".exe\" /dde"), nullptr) << value;
     size = sizeof value;
-    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\ddeexec", value, &size), ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, "QdpFrameTest.Document\\shell\\open\\ddeexec",
+                             value, &size),
+              ERROR_SUCCESS);
     EXPECT_STREQ(value, "[open(\"%1\")]");
     app.UnregisterShellFileTypes();
 }
@@ -150,8 +154,7 @@ class CShellWnd : public CWnd {
 public:
     HWND m_hWndServer = nullptr;
     int m_acks = 0;
-    afx_msg LRESULT OnAck(WPARAM wParam, LPARAM lParam)
-    {
+    afx_msg LRESULT OnAck(WPARAM wParam, LPARAM lParam) {
         ++m_acks;
         m_hWndServer = reinterpret_cast<HWND>(wParam);
         if (m_acks == 1) {
@@ -172,8 +175,7 @@ BEGIN_MESSAGE_MAP(CShellWnd, CWnd)
     ON_MESSAGE(WM_DDE_ACK, OnAck)
 END_MESSAGE_MAP()
 
-TEST_F(Frame, ShellOpenByDdeReachesTheRunningCopy)
-{
+TEST_F(Frame, ShellOpenByDdeReachesTheRunningCopy) {
     const std::string path = dir + "\\shell.tst";
     CTestDoc source;
     source.m_text = "opened by the shell";
@@ -181,13 +183,16 @@ TEST_F(Frame, ShellOpenByDdeReachesTheRunningCopy)
 
     app.EnableShellOpen();
     CShellWnd shell;
-    ASSERT_TRUE(shell.CreateEx(0, AfxRegisterWndClass(0), "shell", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    ASSERT_TRUE(shell.CreateEx(0, AfxRegisterWndClass(0), "shell", WS_OVERLAPPED, 0, 0, 10, 10,
+                               nullptr, nullptr));
     const ATOM atomService = GlobalAddAtomA("fw_frame");
     const ATOM atomTopic = GlobalAddAtomA("system");
     const ATOM atomOther = GlobalAddAtomA("SomeOtherProgram");
-    pFrame->SendMessage(WM_DDE_INITIATE, reinterpret_cast<WPARAM>(shell.m_hWnd), MAKELPARAM(atomOther, atomTopic));
-    EXPECT_EQ(shell.m_acks, 0);   // another program's service is not answered
-    pFrame->SendMessage(WM_DDE_INITIATE, reinterpret_cast<WPARAM>(shell.m_hWnd), MAKELPARAM(atomService, atomTopic));
+    pFrame->SendMessage(WM_DDE_INITIATE, reinterpret_cast<WPARAM>(shell.m_hWnd),
+                        MAKELPARAM(atomOther, atomTopic));
+    EXPECT_EQ(shell.m_acks, 0);  // another program's service is not answered
+    pFrame->SendMessage(WM_DDE_INITIATE, reinterpret_cast<WPARAM>(shell.m_hWnd),
+                        MAKELPARAM(atomService, atomTopic));
     ASSERT_EQ(shell.m_acks, 1);
     EXPECT_EQ(shell.m_hWndServer, pFrame->m_hWnd);
 
@@ -203,7 +208,8 @@ TEST_F(Frame, ShellOpenByDdeReachesTheRunningCopy)
         Sleep(10);
     }
     EXPECT_EQ(shell.m_acks, 2);
-    EXPECT_STREQ(static_cast<CTestDoc*>(pFrame->GetActiveDocument())->m_text, "opened by the shell");
+    EXPECT_STREQ(static_cast<CTestDoc*>(pFrame->GetActiveDocument())->m_text,
+                 "opened by the shell");
     EXPECT_TRUE(pFrame->IsWindowVisible());
     GlobalDeleteAtom(atomService);
     GlobalDeleteAtom(atomTopic);
@@ -215,8 +221,7 @@ TEST_F(Frame, ShellOpenByDdeReachesTheRunningCopy)
 class CIdleCounter : public CWnd {
 public:
     int m_updates = 0;
-    afx_msg LRESULT OnIdleUpdate(WPARAM, LPARAM)
-    {
+    afx_msg LRESULT OnIdleUpdate(WPARAM, LPARAM) {
         ++m_updates;
         return 0;
     }
@@ -226,27 +231,26 @@ BEGIN_MESSAGE_MAP(CIdleCounter, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
 END_MESSAGE_MAP()
 
-TEST_F(Frame, IdleTimeRefreshesDockedAndFloatingBars)
-{
+TEST_F(Frame, IdleTimeRefreshesDockedAndFloatingBars) {
     CIdleCounter docked;
-    ASSERT_TRUE(docked.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_CHILD, CRect(0, 0, 10, 10), pFrame, AFX_IDW_TOOLBAR));
+    ASSERT_TRUE(docked.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_CHILD, CRect(0, 0, 10, 10),
+                                pFrame, AFX_IDW_TOOLBAR));
     CIdleCounter floating;
-    ASSERT_TRUE(floating.CreateEx(0, AfxRegisterWndClass(0), "floating", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
-                                  pFrame->m_hWnd, nullptr));
+    ASSERT_TRUE(floating.CreateEx(0, AfxRegisterWndClass(0), "floating", WS_POPUP | WS_VISIBLE, 0,
+                                  0, 10, 10, pFrame->m_hWnd, nullptr));
     pFrame->m_listControlBars.AddTail(&floating);
 
     app.OnIdle(0);
-    EXPECT_EQ(docked.m_updates, 0);   // nothing while the main window is hidden
+    EXPECT_EQ(docked.m_updates, 0);  // nothing while the main window is hidden
     pFrame->ShowWindow(SW_SHOWNA);
     app.OnIdle(0);
     EXPECT_EQ(docked.m_updates, 1);
     EXPECT_EQ(floating.m_updates, 1);
-    EXPECT_FALSE(app.OnIdle(1));   // nothing more to do after the temporary objects
+    EXPECT_FALSE(app.OnIdle(1));  // nothing more to do after the temporary objects
     pFrame->m_listControlBars.RemoveAll();
 }
 
-TEST_F(Frame, MissingHelpFileIsReported)
-{
+TEST_F(Frame, MissingHelpFileIsReported) {
     free(const_cast<char*>(app.m_pszHelpFilePath));
     app.m_pszHelpFilePath = _strdup((dir + "\\absent.HLP").c_str());
     app.WinHelp(0, HELP_CONTENTS);
@@ -254,8 +258,7 @@ TEST_F(Frame, MissingHelpFileIsReported)
     EXPECT_EQ(app.m_boxes[0], "Failed to launch help.");
 }
 
-TEST(Startup, NamesAndPathsFollowTheProgram)
-{
+TEST(Startup, NamesAndPathsFollowTheProgram) {
     CTestApp app("Startup");
     EXPECT_STREQ(app.m_pszExeName, "fw_frame");
     const CString help(app.m_pszHelpFilePath);
@@ -263,4 +266,4 @@ TEST(Startup, NamesAndPathsFollowTheProgram)
     EXPECT_EQ(AfxGetApp(), &app);
 }
 
-} // namespace
+}  // namespace

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-CTestApp::CTestApp(LPCSTR lpszProfile) : CWinApp("Framework Test")
-{
+CTestApp::CTestApp(LPCSTR lpszProfile) : CWinApp("Framework Test") {
     AfxWinInit(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_HIDE);
     SetRegistryKey("QdpFrameworkTests");
     free(const_cast<char*>(m_pszProfileName));
@@ -17,15 +16,15 @@ CTestApp::CTestApp(LPCSTR lpszProfile) : CWinApp("Framework Test")
     if (HKEY hAppKey = GetAppRegistryKey()) {
         RegCloseKey(hAppKey);
         HKEY hCompany = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\QdpFrameworkTests", 0, KEY_ALL_ACCESS, &hCompany) == ERROR_SUCCESS) {
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\QdpFrameworkTests", 0, KEY_ALL_ACCESS,
+                          &hCompany) == ERROR_SUCCESS) {
             SHDeleteKeyA(hCompany, lpszProfile);
             RegCloseKey(hCompany);
         }
     }
 }
 
-int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT, UINT)
-{
+int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT, UINT) {
     m_boxes.emplace_back(lpszPrompt);
     if (m_answers.empty()) return IDOK;
     const int answer = m_answers.front();
@@ -33,8 +32,7 @@ int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT, UINT)
     return answer;
 }
 
-BOOL CTestApp::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL, CDocTemplate*)
-{
+BOOL CTestApp::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL, CDocTemplate*) {
     m_proposed.emplace_back(static_cast<LPCSTR>(fileName));
     if (m_chosen.empty()) return FALSE;
     fileName = m_chosen.front().c_str();
@@ -44,14 +42,14 @@ BOOL CTestApp::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL, CDocTempla
 
 IMPLEMENT_SERIAL(CTestDoc, CDocument, VERSIONABLE_SCHEMA | 1)
 
-void CTestDoc::Serialize(CArchive& ar)
-{
+void CTestDoc::Serialize(CArchive& ar) {
     ar.SerializeClass(RUNTIME_CLASS(CTestDoc));
     if (ar.IsStoring()) {
         ar << m_text;
         const Failure failure = m_failNextSave;
         m_failNextSave = noFailure;
-        if (failure == fileFailure) AfxThrowFileException(CFileException::hardIO, -1, ar.m_strFileName);
+        if (failure == fileFailure)
+            AfxThrowFileException(CFileException::hardIO, -1, ar.m_strFileName);
         if (failure == libraryFailure) throw std::runtime_error("disk library failed");
     } else {
         ar.GetObjectSchema();
@@ -61,16 +59,16 @@ void CTestDoc::Serialize(CArchive& ar)
 
 IMPLEMENT_DYNCREATE(CTestView, CView)
 
-CSingleDocTemplate* AddTestTemplate(CWinApp& app, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass)
-{
+CSingleDocTemplate* AddTestTemplate(CWinApp& app, CRuntimeClass* pFrameClass,
+                                    CRuntimeClass* pViewClass) {
     auto* pTemplate = new CSingleDocTemplate(1, RUNTIME_CLASS(CTestDoc), pFrameClass, pViewClass);
-    pTemplate->m_strDocStrings = "Test\n\nTest\nTest Files (*.tst)\n.tst\nQdpTest.Document\nQdp Test Document";
+    pTemplate->m_strDocStrings =
+        "Test\n\nTest\nTest Files (*.tst)\n.tst\nQdpTest.Document\nQdp Test Document";
     app.AddDocTemplate(pTemplate);
     return pTemplate;
 }
 
-std::string TestDirectory(const char* name)
-{
+std::string TestDirectory(const char* name) {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     std::string dir = std::string(temp) + "qdp_fw_" + name;
@@ -91,16 +89,14 @@ std::string TestDirectory(const char* name)
     return dir;
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes)
-{
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
     FILE* f = fopen(path.c_str(), "wb");
     if (!f) return;
     fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
 }
 
-std::string ReadFileBytes(const std::string& path)
-{
+std::string ReadFileBytes(const std::string& path) {
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return {};
     std::string bytes;

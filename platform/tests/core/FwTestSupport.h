@@ -10,17 +10,18 @@
 
 class CTestApp : public CWinApp {
 public:
-    // Initialised as the program's start-up would, settings under HKCU\Software\QdpFrameworkTests\<profile>.
+    // Initialised as the program's start-up would, settings under
+    // HKCU\Software\QdpFrameworkTests\<profile>.
     explicit CTestApp(LPCSTR lpszProfile);
 
     int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
     BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                           CDocTemplate* pTemplate) override;
 
-    std::vector<std::string> m_boxes;       // texts shown, in order
-    std::deque<int> m_answers;              // answers to give (IDOK when none is left)
-    std::vector<std::string> m_proposed;    // names the file dialogs proposed
-    std::deque<std::string> m_chosen;       // names to choose (cancel when none is left)
+    std::vector<std::string> m_boxes;     // texts shown, in order
+    std::deque<int> m_answers;            // answers to give (IDOK when none is left)
+    std::vector<std::string> m_proposed;  // names the file dialogs proposed
+    std::deque<std::string> m_chosen;     // names to choose (cancel when none is left)
 };
 
 // A document holding one line of text, saved after its class record.
@@ -32,7 +33,7 @@ public:
 
     CString m_text;
     enum Failure { noFailure, fileFailure, libraryFailure };
-    Failure m_failNextSave = noFailure;   // the next store throws midway
+    Failure m_failNextSave = noFailure;  // the next store throws midway
 };
 
 class CTestView : public CView {
@@ -42,7 +43,8 @@ public:
 };
 
 // The test document's template: extension ".tst", no resources needed.
-CSingleDocTemplate* AddTestTemplate(CWinApp& app, CRuntimeClass* pFrameClass = RUNTIME_CLASS(CFrameWnd),
+CSingleDocTemplate* AddTestTemplate(CWinApp& app,
+                                    CRuntimeClass* pFrameClass = RUNTIME_CLASS(CFrameWnd),
                                     CRuntimeClass* pViewClass = RUNTIME_CLASS(CTestView));
 
 // A fresh directory for a test's files (emptied first).

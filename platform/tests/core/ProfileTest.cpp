@@ -8,16 +8,14 @@
 
 namespace {
 
-BOOL KeyExists(const char* path)
-{
+BOOL KeyExists(const char* path) {
     HKEY hKey = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &hKey) != ERROR_SUCCESS) return FALSE;
     RegCloseKey(hKey);
     return TRUE;
 }
 
-TEST(Profile, IntegersRoundTripIncludingNegativeOnes)
-{
+TEST(Profile, IntegersRoundTripIncludingNegativeOnes) {
     CTestApp app("Profile");
     for (const int value : {0, 1, -1, 768, -2147483647 - 1, 2147483647}) {
         ASSERT_TRUE(app.WriteProfileInt("Window", "Value", value));
@@ -27,13 +25,12 @@ TEST(Profile, IntegersRoundTripIncludingNegativeOnes)
     EXPECT_TRUE(KeyExists("Software\\QdpFrameworkTests\\Profile\\Window"));
 }
 
-TEST(Profile, StringsAndBinaryRoundTrip)
-{
+TEST(Profile, StringsAndBinaryRoundTrip) {
     CTestApp app("Profile");
     ASSERT_TRUE(app.WriteProfileString("Texts", "Track", "BGM2.wav"));
     EXPECT_STREQ(app.GetProfileString("Texts", "Track", "none"), "BGM2.wav");
     EXPECT_STREQ(app.GetProfileString("Texts", "Absent", "none"), "none");
-    ASSERT_TRUE(app.WriteProfileString("Texts", "Track", nullptr));   // removes the value
+    ASSERT_TRUE(app.WriteProfileString("Texts", "Track", nullptr));  // removes the value
     EXPECT_STREQ(app.GetProfileString("Texts", "Track", "gone"), "gone");
 
     BYTE data[5] = {0, 1, 0xFE, 0xFF, 7};
@@ -48,8 +45,7 @@ TEST(Profile, StringsAndBinaryRoundTrip)
     EXPECT_EQ(pData, nullptr);
 }
 
-TEST(Profile, SectionNameEndingInABlankKeepsIt)
-{
+TEST(Profile, SectionNameEndingInABlankKeepsIt) {
     CTestApp app("Profile");
     ASSERT_TRUE(app.WriteProfileInt("Sound Settings ", "Volume", -300));
     ASSERT_TRUE(app.WriteProfileInt("Sound Settings", "Volume", 5));
@@ -58,8 +54,7 @@ TEST(Profile, SectionNameEndingInABlankKeepsIt)
     EXPECT_TRUE(KeyExists("Software\\QdpFrameworkTests\\Profile\\Sound Settings "));
 }
 
-TEST(Profile, SwitchingTheProfileNameSwitchesTheStore)
-{
+TEST(Profile, SwitchingTheProfileNameSwitchesTheStore) {
     CTestApp app("Family\\Product");
     ASSERT_TRUE(app.WriteProfileInt("Game Settings", "Level", 3));
     free(const_cast<char*>(app.m_pszProfileName));
@@ -73,8 +68,7 @@ TEST(Profile, SwitchingTheProfileNameSwitchesTheStore)
     EXPECT_TRUE(KeyExists("Software\\QdpFrameworkTests\\Family\\Product\\Game Settings"));
 }
 
-TEST(Profile, ValuesOfTheWrongTypeReadAsAbsent)
-{
+TEST(Profile, ValuesOfTheWrongTypeReadAsAbsent) {
     CTestApp app("Profile");
     ASSERT_TRUE(app.WriteProfileString("Mixed", "Number", "12"));
     EXPECT_EQ(static_cast<int>(app.GetProfileInt("Mixed", "Number", -1)), -1);
@@ -88,12 +82,11 @@ TEST(Profile, ValuesOfTheWrongTypeReadAsAbsent)
     EXPECT_EQ(static_cast<int>(app.GetProfileInt("Mixed", "Short", -1)), -1);
 }
 
-TEST(Profile, SetRegistryKeyMakesTheApplicationNameTheProfile)
-{
+TEST(Profile, SetRegistryKeyMakesTheApplicationNameTheProfile) {
     CWinApp app("Some Application");
     app.SetRegistryKey("QdpFrameworkTests");
     EXPECT_STREQ(app.m_pszRegistryKey, "QdpFrameworkTests");
     EXPECT_STREQ(app.m_pszProfileName, "Some Application");
 }
 
-} // namespace
+}  // namespace

@@ -9,19 +9,19 @@
 
 namespace {
 
-std::string g_log;   // who handled what, in order
+std::string g_log;  // who handled what, in order
 
 enum : UINT {
-    ID_ALL = 40001,        // handled by view, document, frame and application
-    ID_NOT_VIEW,           // document, frame, application
-    ID_FRAME_APP,          // frame, application
-    ID_APP_ONLY,           // application
-    ID_GATED,              // application handler, document update handler gates it
-    ID_NO_HANDLER,         // nobody
-    ID_BASE_ONLY,          // the document's base class
-    ID_OVERRIDDEN,         // base and derived document: the derived entry wins
-    ID_TWICE,              // two entries in one map: the first wins
-    ID_EX_DECLINES,        // document's ON_COMMAND_EX declines, the frame takes it
+    ID_ALL = 40001,  // handled by view, document, frame and application
+    ID_NOT_VIEW,     // document, frame, application
+    ID_FRAME_APP,    // frame, application
+    ID_APP_ONLY,     // application
+    ID_GATED,        // application handler, document update handler gates it
+    ID_NO_HANDLER,   // nobody
+    ID_BASE_ONLY,    // the document's base class
+    ID_OVERRIDDEN,   // base and derived document: the derived entry wins
+    ID_TWICE,        // two entries in one map: the first wins
+    ID_EX_DECLINES,  // document's ON_COMMAND_EX declines, the frame takes it
 };
 
 class CRouteApp : public CTestApp {
@@ -42,7 +42,7 @@ BEGIN_MESSAGE_MAP(CRouteApp, CTestApp)
     ON_COMMAND(ID_GATED, OnGated)
 END_MESSAGE_MAP()
 
-} // namespace
+}  // namespace
 
 class CRouteBaseDoc : public CTestDoc {
     DECLARE_DYNCREATE(CRouteBaseDoc)
@@ -66,7 +66,10 @@ public:
     afx_msg void OnOverridden() { g_log += "derived "; }
     afx_msg void OnTwiceFirst() { g_log += "first "; }
     afx_msg void OnTwiceSecond() { g_log += "second "; }
-    afx_msg BOOL OnExDeclines(UINT) { g_log += "declined "; return FALSE; }
+    afx_msg BOOL OnExDeclines(UINT) {
+        g_log += "declined ";
+        return FALSE;
+    }
     afx_msg void OnUpdateGated(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bGateOpen); }
     DECLARE_MESSAGE_MAP()
 };
@@ -113,22 +116,20 @@ namespace {
 
 class Routing : public ::testing::Test {
 protected:
-    Routing()
-    {
-        CSingleDocTemplate* pTemplate = AddTestTemplate(app, RUNTIME_CLASS(CRouteFrame), RUNTIME_CLASS(CRouteView));
+    Routing() {
+        CSingleDocTemplate* pTemplate =
+            AddTestTemplate(app, RUNTIME_CLASS(CRouteFrame), RUNTIME_CLASS(CRouteView));
         pTemplate->m_pDocClass = RUNTIME_CLASS(CRouteDoc);
         app.OnFileNew();
         pFrame = static_cast<CFrameWnd*>(app.m_pMainWnd);
         pDoc = static_cast<CRouteDoc*>(pFrame->GetActiveDocument());
         g_log.clear();
     }
-    ~Routing() override
-    {
+    ~Routing() override {
         if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
     }
     // A menu command as Windows sends it.
-    std::string Menu(UINT nID)
-    {
+    std::string Menu(UINT nID) {
         g_log.clear();
         pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
         return g_log;
@@ -139,8 +140,7 @@ protected:
     CRouteDoc* pDoc = nullptr;
 };
 
-TEST_F(Routing, ViewThenDocumentThenFrameThenApplication)
-{
+TEST_F(Routing, ViewThenDocumentThenFrameThenApplication) {
     ASSERT_NE(pDoc, nullptr);
     ASSERT_NE(pFrame->GetActiveView(), nullptr);
     EXPECT_EQ(Menu(ID_ALL), "view ");
@@ -150,16 +150,14 @@ TEST_F(Routing, ViewThenDocumentThenFrameThenApplication)
     EXPECT_EQ(Menu(ID_NO_HANDLER), "");
 }
 
-TEST_F(Routing, LookupGoesThroughBaseClassesAndTheFirstEntryWins)
-{
+TEST_F(Routing, LookupGoesThroughBaseClassesAndTheFirstEntryWins) {
     EXPECT_EQ(Menu(ID_BASE_ONLY), "base ");
     EXPECT_EQ(Menu(ID_OVERRIDDEN), "derived ");
     EXPECT_EQ(Menu(ID_TWICE), "first ");
     EXPECT_EQ(Menu(ID_EX_DECLINES), "declined frame ");
 }
 
-TEST_F(Routing, DisabledCommandIsRefusedFromMenuAndAccelerator)
-{
+TEST_F(Routing, DisabledCommandIsRefusedFromMenuAndAccelerator) {
     pDoc->m_bGateOpen = FALSE;
     EXPECT_EQ(Menu(ID_GATED), "");
 
@@ -167,8 +165,8 @@ TEST_F(Routing, DisabledCommandIsRefusedFromMenuAndAccelerator)
     pFrame->m_hAccelTable = CreateAcceleratorTableA(&accel, 1);
     MSG msg{pFrame->m_hWnd, WM_KEYDOWN, VK_F5, 0x003F0001, 0, {0, 0}};
     g_log.clear();
-    EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));   // the key is taken as the accelerator ...
-    EXPECT_EQ(g_log, "");                              // ... but the command does not run
+    EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));  // the key is taken as the accelerator ...
+    EXPECT_EQ(g_log, "");                            // ... but the command does not run
 
     pDoc->m_bGateOpen = TRUE;
     EXPECT_EQ(Menu(ID_GATED), "gated ");
@@ -179,15 +177,16 @@ TEST_F(Routing, DisabledCommandIsRefusedFromMenuAndAccelerator)
     pFrame->m_hAccelTable = nullptr;
 }
 
-TEST_F(Routing, MenuPopupGreysItemsWithoutHandlerOrDisabled)
-{
+TEST_F(Routing, MenuPopupGreysItemsWithoutHandlerOrDisabled) {
     HMENU hPopup = CreatePopupMenu();
     AppendMenuA(hPopup, MF_STRING, ID_ALL, "All");
     AppendMenuA(hPopup, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(hPopup, MF_STRING, ID_NO_HANDLER, "Nobody");
     AppendMenuA(hPopup, MF_STRING, ID_GATED, "Gated");
     AppendMenuA(hPopup, MF_STRING, ID_BASE_ONLY, "Base");
-    const auto grey = [&](UINT nID) { return (GetMenuState(hPopup, nID, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    const auto grey = [&](UINT nID) {
+        return (GetMenuState(hPopup, nID, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
 
     pDoc->m_bGateOpen = FALSE;
     pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), MAKELPARAM(0, FALSE));
@@ -202,8 +201,7 @@ TEST_F(Routing, MenuPopupGreysItemsWithoutHandlerOrDisabled)
     DestroyMenu(hPopup);
 }
 
-TEST_F(Routing, UpdateHandlerStateReachesACmdUI)
-{
+TEST_F(Routing, UpdateHandlerStateReachesACmdUI) {
     CTestCmdUI state;
     state.m_nID = ID_GATED;
     pDoc->m_bGateOpen = FALSE;
@@ -213,7 +211,7 @@ TEST_F(Routing, UpdateHandlerStateReachesACmdUI)
     CTestCmdUI orphan;
     orphan.m_nID = ID_NO_HANDLER;
     EXPECT_FALSE(orphan.DoUpdate(pFrame, TRUE));
-    EXPECT_FALSE(orphan.m_bEnabled);   // disabled for want of a handler
+    EXPECT_FALSE(orphan.m_bEnabled);  // disabled for want of a handler
 
     CTestCmdUI handled;
     handled.m_nID = ID_APP_ONLY;
@@ -221,4 +219,4 @@ TEST_F(Routing, UpdateHandlerStateReachesACmdUI)
     EXPECT_TRUE(handled.m_bEnabled);
 }
 
-} // namespace
+}  // namespace

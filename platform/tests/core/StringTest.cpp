@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(String, FormatTakesCStringArgumentsAsText)
-{
+TEST(String, FormatTakesCStringArgumentsAsText) {
     const CString name("Black");
     CString text;
     text.Format("%s to move (%d, %c, %s)", name, -2, 'x', "end");
@@ -19,8 +18,7 @@ TEST(String, FormatTakesCStringArgumentsAsText)
     EXPECT_STREQ(prompt, "Save changes to game.mquadrop?");
 }
 
-TEST(String, PiecesAndSearches)
-{
+TEST(String, PiecesAndSearches) {
     const CString s("Untitled #2.mquadrop");
     EXPECT_STREQ(s.Left(3), "Unt");
     EXPECT_STREQ(s.Right(9), ".mquadrop");
@@ -35,8 +33,7 @@ TEST(String, PiecesAndSearches)
     EXPECT_EQ(CString(".MQUADROP").CompareNoCase(".mquadrop"), 0);
 }
 
-TEST(String, BufferAccess)
-{
+TEST(String, BufferAccess) {
     CString s("abc");
     char* p = s.GetBuffer(260);
     lstrcpyA(p, "C:\\games\\one");
@@ -48,8 +45,7 @@ TEST(String, BufferAccess)
     EXPECT_STREQ(s, "C:");
 }
 
-TEST(String, FrameworkTextsWithoutResources)
-{
+TEST(String, FrameworkTextsWithoutResources) {
     const struct {
         UINT id;
         const char* text;
@@ -71,4 +67,4 @@ TEST(String, FrameworkTextsWithoutResources)
     EXPECT_TRUE(none.IsEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -8,13 +8,11 @@ namespace {
 // are counted instead of waiting for a user.
 class CUiTestApp : public CWinApp {
 public:
-    CUiTestApp() : CWinApp("QdpUiTests")
-    {
+    CUiTestApp() : CWinApp("QdpUiTests") {
         AfxWinInit(::GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOW);
         SetRegistryKey("QdpUiTests");
     }
-    int DoMessageBox(LPCSTR, UINT, UINT) override
-    {
+    int DoMessageBox(LPCSTR, UINT, UINT) override {
         ++g_nMessageBoxes;
         return IDOK;
     }
@@ -24,8 +22,7 @@ CUiTestApp theApp;
 
 }  // namespace
 
-void PumpPending()
-{
+void PumpPending() {
     for (int round = 0; round < 50; ++round) {
         MSG msg;
         bool bAny = false;
@@ -36,20 +33,17 @@ void PumpPending()
                 ::DispatchMessageA(&msg);
             }
         }
-        if (!bAny)
-            return;
+        if (!bAny) return;
     }
 }
 
-CTestOwnerWnd::CTestOwnerWnd()
-{
-    CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 410, 310), nullptr, 0);
+CTestOwnerWnd::CTestOwnerWnd() {
+    CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+             CRect(10, 10, 410, 310), nullptr, 0);
     AfxGetApp()->m_pMainWnd = this;
 }
 
-CTestOwnerWnd::~CTestOwnerWnd()
-{
-    if (AfxGetApp()->m_pMainWnd == this)
-        AfxGetApp()->m_pMainWnd = nullptr;
+CTestOwnerWnd::~CTestOwnerWnd() {
+    if (AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
     DestroyWindow();
 }

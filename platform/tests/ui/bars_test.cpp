@@ -11,11 +11,12 @@ namespace {
 class CPaneView : public CView {
     DECLARE_DYNCREATE(CPaneView)
 public:
-    void OnDraw(CDC* pDC) override
-    {
+    void OnDraw(CDC* pDC) override {
         CRect rect;
         GetClientRect(&rect);
-        ::FillRect(pDC->m_hDC, &rect, static_cast<HBRUSH>(::GetStockObject(GetDlgCtrlID() & 1 ? GRAY_BRUSH : WHITE_BRUSH)));
+        ::FillRect(
+            pDC->m_hDC, &rect,
+            static_cast<HBRUSH>(::GetStockObject(GetDlgCtrlID() & 1 ? GRAY_BRUSH : WHITE_BRUSH)));
     }
 };
 IMPLEMENT_DYNCREATE(CPaneView, CView)
@@ -31,16 +32,13 @@ public:
     int m_nBlueCommands = 0;
 
 protected:
-    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) override
-    {
+    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) override {
         m_wndSplitter.CreateStatic(this, 1, 2);
         return m_wndSplitter.CreateView(0, 1, RUNTIME_CLASS(CPaneView), CSize(400, 400), pContext) &
                m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CPaneView), CSize(200, 400), pContext);
     }
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
-    {
-        if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
-            return -1;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+        if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
         if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
             !m_wndToolBar.LoadToolBar(IDR_TOOLBAR))
             return -1;
@@ -49,7 +47,8 @@ protected:
             !m_wndStatusBar.SetIndicators(indicators, 1))
             return -1;
         m_wndStatusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH | SBPS_NOBORDERS, 85);
-        m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+        m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                 CBRS_SIZE_DYNAMIC);
         m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
         EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&m_wndToolBar);
@@ -76,8 +75,7 @@ END_MESSAGE_MAP()
 // The frame for one test: shown, the main window, destroyed at the end (it frees itself).
 class BarsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_pFrame = new CBarsFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "Bars", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
         AfxGetApp()->m_pMainWnd = m_pFrame;
@@ -85,50 +83,47 @@ protected:
         m_pFrame->UpdateWindow();
         PumpPending();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         AfxGetApp()->m_pMainWnd = nullptr;
-        if (m_pFrame)
-            m_pFrame->DestroyWindow();
+        if (m_pFrame) m_pFrame->DestroyWindow();
         EXPECT_EQ(g_nMessageBoxes, 0);
     }
 
     CBarsFrame& Frame() { return *m_pFrame; }
     CToolBar& ToolBar() { return m_pFrame->m_wndToolBar; }
     // A window's rectangle in the frame's client coordinates.
-    CRect InFrame(const CWnd& wnd)
-    {
+    CRect InFrame(const CWnd& wnd) {
         CRect rect;
         wnd.GetWindowRect(&rect);
         m_pFrame->ScreenToClient(&rect);
         return rect;
     }
-    CRect ClientOfFrame()
-    {
+    CRect ClientOfFrame() {
         CRect rect;
         m_pFrame->GetClientRect(&rect);
         return rect;
     }
-    LPARAM CentreOfButton(int nIndex)
-    {
+    LPARAM CentreOfButton(int nIndex) {
         CRect rect;
         ToolBar().GetItemRect(nIndex, &rect);
         return MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
     }
-    void Click(CWnd& wnd, LPARAM lDown, LPARAM lUp)
-    {
+    void Click(CWnd& wnd, LPARAM lDown, LPARAM lUp) {
         wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lDown);
         wnd.SendMessage(WM_LBUTTONUP, 0, lUp);
         PumpPending();
     }
-    BOOL Enabled(UINT nID) { return static_cast<BOOL>(ToolBar().SendMessage(TB_ISBUTTONENABLED, nID)); }
-    BOOL Checked(UINT nID) { return static_cast<BOOL>(ToolBar().SendMessage(TB_ISBUTTONCHECKED, nID)); }
+    BOOL Enabled(UINT nID) {
+        return static_cast<BOOL>(ToolBar().SendMessage(TB_ISBUTTONENABLED, nID));
+    }
+    BOOL Checked(UINT nID) {
+        return static_cast<BOOL>(ToolBar().SendMessage(TB_ISBUTTONCHECKED, nID));
+    }
 
     CBarsFrame* m_pFrame = nullptr;
 };
 
-TEST_F(BarsTest, ButtonStatesFollowTheUpdateHandlers)
-{
+TEST_F(BarsTest, ButtonStatesFollowTheUpdateHandlers) {
     AfxGetApp()->OnIdle(0);
     EXPECT_TRUE(Enabled(ID_TOOL_RED));
     EXPECT_FALSE(Checked(ID_TOOL_GREEN));
@@ -158,8 +153,7 @@ TEST_F(BarsTest, ButtonStatesFollowTheUpdateHandlers)
     EXPECT_FALSE(Enabled(ID_TOOL_RED));
 }
 
-TEST_F(BarsTest, DockedAtTopAboveTheSplitterAndTheStatusBarBelow)
-{
+TEST_F(BarsTest, DockedAtTopAboveTheSplitterAndTheStatusBarBelow) {
     const CRect rcClient = ClientOfFrame();
     const CRect rcTool = InFrame(ToolBar());
     const CRect rcSplitter = InFrame(Frame().m_wndSplitter);
@@ -173,8 +167,7 @@ TEST_F(BarsTest, DockedAtTopAboveTheSplitterAndTheStatusBarBelow)
     EXPECT_EQ(rcStatus.Width(), rcClient.Width());
 }
 
-TEST_F(BarsTest, FloatsDocksOnAnySideAndFollowsTheMouse)
-{
+TEST_F(BarsTest, FloatsDocksOnAnySideAndFollowsTheMouse) {
     Frame().FloatControlBar(&ToolBar(), CPoint(300, 250));
     ASSERT_TRUE(ToolBar().IsFloating());
     CWnd* pFloat = ToolBar().GetParent();
@@ -186,14 +179,14 @@ TEST_F(BarsTest, FloatsDocksOnAnySideAndFollowsTheMouse)
     CRect rcFloat;
     pFloat->GetWindowRect(&rcFloat);
     EXPECT_EQ(rcFloat.TopLeft(), CPoint(300, 250));
-    EXPECT_EQ(InFrame(Frame().m_wndSplitter).top, 0);   // the frame no longer keeps a strip for it
+    EXPECT_EQ(InFrame(Frame().m_wndSplitter).top, 0);  // the frame no longer keeps a strip for it
 
     Frame().DockControlBar(&ToolBar(), AFX_IDW_DOCKBAR_LEFT);
     EXPECT_FALSE(ToolBar().IsFloating());
     EXPECT_FALSE(pFloat->IsWindowVisible());
     const CRect rcTool = InFrame(ToolBar());
     EXPECT_EQ(rcTool.left, 0);
-    EXPECT_GT(rcTool.Height(), rcTool.Width());   // its buttons stand in a column
+    EXPECT_GT(rcTool.Height(), rcTool.Width());  // its buttons stand in a column
     EXPECT_EQ(InFrame(Frame().m_wndSplitter).left, rcTool.right);
 
     Frame().DockControlBar(&ToolBar(), AFX_IDW_DOCKBAR_TOP);
@@ -225,16 +218,14 @@ public:
     int m_nCheck = -1;
 };
 
-int MenuCheckOf(CFrameWnd& frame, UINT nID)
-{
+int MenuCheckOf(CFrameWnd& frame, UINT nID) {
     CCheckSeen state;
     state.m_nID = nID;
     state.DoUpdate(&frame, FALSE);
     return state.m_nCheck;
 }
 
-TEST_F(BarsTest, ViewMenuAndCloseBoxShowAndHideTheBars)
-{
+TEST_F(BarsTest, ViewMenuAndCloseBoxShowAndHideTheBars) {
     EXPECT_EQ(MenuCheckOf(Frame(), ID_VIEW_STATUS_BAR), 1);
     Frame().SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(Frame().m_wndStatusBar.IsVisible());
@@ -254,8 +245,7 @@ TEST_F(BarsTest, ViewMenuAndCloseBoxShowAndHideTheBars)
     EXPECT_TRUE(pFloat->IsWindowVisible());
 }
 
-TEST_F(BarsTest, BarStateIsSavedAndRestoredAndBadValuesAreIgnored)
-{
+TEST_F(BarsTest, BarStateIsSavedAndRestoredAndBadValuesAreIgnored) {
     Frame().FloatControlBar(&ToolBar(), CPoint(320, 240));
     Frame().ShowControlBar(&Frame().m_wndStatusBar, FALSE, FALSE);
     Frame().SaveBarState("UiBars");
@@ -274,7 +264,8 @@ TEST_F(BarsTest, BarStateIsSavedAndRestoredAndBadValuesAreIgnored)
     Frame().SaveBarState("UiBars");
     Frame().DockControlBar(&ToolBar(), AFX_IDW_DOCKBAR_TOP);
     Frame().LoadBarState("UiBars");
-    EXPECT_EQ(ToolBar().GetBarStyle() & (CBRS_ALIGN_ANY | CBRS_FLOATING), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(ToolBar().GetBarStyle() & (CBRS_ALIGN_ANY | CBRS_FLOATING),
+              static_cast<DWORD>(CBRS_ALIGN_RIGHT));
 
     // Outside input: a huge count, an unknown bar, an impossible side, a position far off screen.
     CWinApp* pApp = AfxGetApp();
@@ -282,9 +273,10 @@ TEST_F(BarsTest, BarStateIsSavedAndRestoredAndBadValuesAreIgnored)
     pApp->WriteProfileInt("UiBars-Bar0", "Side", 77);
     pApp->WriteProfileInt("UiBars-Bar1", "BarID", 12345);
     pApp->WriteProfileInt("UiBars-Bar2", "BarID", AFX_IDW_STATUS_BAR);
-    pApp->WriteProfileInt("UiBars-Bar2", "Floating", 1);   // the status bar cannot float
+    pApp->WriteProfileInt("UiBars-Bar2", "Floating", 1);  // the status bar cannot float
     Frame().LoadBarState("UiBars");
-    EXPECT_EQ(ToolBar().GetBarStyle() & (CBRS_ALIGN_ANY | CBRS_FLOATING), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(ToolBar().GetBarStyle() & (CBRS_ALIGN_ANY | CBRS_FLOATING),
+              static_cast<DWORD>(CBRS_ALIGN_RIGHT));
     EXPECT_FALSE(Frame().m_wndStatusBar.IsFloating());
 
     pApp->WriteProfileInt("UiBars-Summary", "Bars", 1);
@@ -298,8 +290,7 @@ TEST_F(BarsTest, BarStateIsSavedAndRestoredAndBadValuesAreIgnored)
     EXPECT_TRUE(rcScreen.PtInRect(rcFloat.TopLeft()));
 }
 
-TEST_F(BarsTest, StatusBarShowsThePromptOfTheHoveredButton)
-{
+TEST_F(BarsTest, StatusBarShowsThePromptOfTheHoveredButton) {
     CStatusBar& status = Frame().m_wndStatusBar;
     ToolBar().SendMessage(WM_MOUSEMOVE, 0, CentreOfButton(0));
     EXPECT_STREQ(status.GetPaneText(0), "Paint it red");
@@ -315,8 +306,7 @@ TEST_F(BarsTest, StatusBarShowsThePromptOfTheHoveredButton)
     EXPECT_STREQ(info.lpszText, "Green");
 }
 
-TEST_F(BarsTest, SplitterPanesTakeTheSizesSet)
-{
+TEST_F(BarsTest, SplitterPanesTakeTheSizesSet) {
     CSplitterWnd& splitter = Frame().m_wndSplitter;
     CRect rcSplitter;
     splitter.GetClientRect(&rcSplitter);
@@ -361,8 +351,7 @@ BEGIN_MESSAGE_MAP(CFixedSplitter, CSplitterWnd)
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
-TEST(UiSplitter, AFixedSplitterIgnoresTheMouse)
-{
+TEST(UiSplitter, AFixedSplitterIgnoresTheMouse) {
     CTestOwnerWnd owner;
     CFixedSplitter splitter;
     ASSERT_TRUE(splitter.CreateStatic(&owner, 1, 2));
@@ -385,11 +374,9 @@ TEST(UiSplitter, AFixedSplitterIgnoresTheMouse)
 }
 
 // QDP_UI_LOOK_MS=<ms> keeps the frame up that long, for a screenshot.
-TEST_F(BarsTest, StaysUpForALook)
-{
+TEST_F(BarsTest, StaysUpForALook) {
     const char* pszWait = std::getenv("QDP_UI_LOOK_MS");
-    if (!pszWait)
-        GTEST_SKIP() << "set QDP_UI_LOOK_MS to look at the frame";
+    if (!pszWait) GTEST_SKIP() << "set QDP_UI_LOOK_MS to look at the frame";
     Frame().m_wndStatusBar.SetPaneText(0, "Ready");
     const DWORD dwEnd = ::GetTickCount() + static_cast<DWORD>(std::atoi(pszWait));
     while (::GetTickCount() < dwEnd) {

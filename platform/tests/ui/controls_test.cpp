@@ -16,13 +16,11 @@ public:
     std::vector<std::string> m_drawn;
     std::vector<int> m_selections;
 
-    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override
-    {
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override {
         ++m_nMeasured;
         lpMeasureItemStruct->itemHeight = kItemHeight;
     }
-    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override
-    {
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override {
         CString strText;
         GetText(static_cast<int>(lpDrawItemStruct->itemID), strText);
         m_drawn.emplace_back(strText);
@@ -37,20 +35,18 @@ BEGIN_MESSAGE_MAP(CTestList, CListBox)
     ON_CONTROL_REFLECT(LBN_SELCHANGE, OnSelchange)
 END_MESSAGE_MAP()
 
-constexpr DWORD kListStyle =
-    WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_NOTIFY;
+constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT |
+                             LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_NOTIFY;
 
-TEST(UiControls, OwnerDrawnListMeasuresDrawsAndReportsAClick)
-{
+TEST(UiControls, OwnerDrawnListMeasuresDrawsAndReportsAClick) {
     CTestOwnerWnd owner;
     CTestList list;
     // Control id 0, as the move list has: the notifications still reach the list.
     ASSERT_TRUE(list.Create(kListStyle, CRect(0, 0, 200, 150), &owner, 0));
-    EXPECT_EQ(list.m_nMeasured, 1);   // during the list's own creation
+    EXPECT_EQ(list.m_nMeasured, 1);  // during the list's own creation
     EXPECT_EQ(list.GetItemHeight(0), kItemHeight);
 
-    for (const char* text : {"Moves", "D1", "E1"})
-        list.AddString(text);
+    for (const char* text : {"Moves", "D1", "E1"}) list.AddString(text);
     list.m_drawn.clear();
     list.RedrawWindow();
     EXPECT_EQ(list.m_drawn, (std::vector<std::string>{"Moves", "D1", "E1"}));
@@ -75,10 +71,8 @@ public:
     bool m_bCreated = false;
 
 protected:
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
-    {
-        if (CFormView::OnCreate(lpCreateStruct) == -1)
-            return -1;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+        if (CFormView::OnCreate(lpCreateStruct) == -1) return -1;
         m_bCreated = m_list.Create(kListStyle, CRect(0, 0, 80, 200), this, 0) != FALSE;
         return 0;
     }
@@ -89,12 +83,11 @@ BEGIN_MESSAGE_MAP(CTestForm, CFormView)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-TEST(UiControls, FormViewIsAChildBuiltFromItsTemplate)
-{
+TEST(UiControls, FormViewIsAChildBuiltFromItsTemplate) {
     CTestOwnerWnd owner;
-    auto* pForm = new CTestForm;   // a view frees itself when its window goes
-    ASSERT_TRUE(pForm->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(5, 6, 125, 206), &owner,
-                              AFX_IDW_PANE_FIRST, nullptr));
+    auto* pForm = new CTestForm;  // a view frees itself when its window goes
+    ASSERT_TRUE(pForm->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(5, 6, 125, 206),
+                              &owner, AFX_IDW_PANE_FIRST, nullptr));
     EXPECT_TRUE(pForm->m_bCreated);
     EXPECT_EQ(pForm->m_list.m_nMeasured, 1);
     EXPECT_TRUE(pForm->GetStyle() & WS_CHILD);
@@ -110,8 +103,7 @@ TEST(UiControls, FormViewIsAChildBuiltFromItsTemplate)
     pForm->DestroyWindow();
 }
 
-TEST(UiControls, SliderKeepsANegativeRange)
-{
+TEST(UiControls, SliderKeepsANegativeRange) {
     CTestOwnerWnd owner;
     CSliderCtrl slider;
     ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, CRect(0, 0, 150, 30), &owner, 7));

@@ -20,27 +20,22 @@ public:
     std::function<void(CExchangeDlg&)> m_script;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override
-    {
+    void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, IDC_SLIDER, m_slider);
         DDX_Check(pDX, IDC_CHECK, m_bOn);
         DDX_Slider(pDX, IDC_SLIDER, m_nPos);
     }
-    BOOL OnInitDialog() override
-    {
+    BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        if (m_script)
-            m_script(*this);
+        if (m_script) m_script(*this);
         return TRUE;
     }
-    void OnCancel() override
-    {
+    void OnCancel() override {
         ++m_nCancels;
         CDialog::OnCancel();
     }
-    void OnOK() override
-    {
+    void OnOK() override {
         GetWindowRect(&m_rcAtOK);
         CDialog::OnOK();
     }
@@ -48,8 +43,7 @@ protected:
 
 HWND Item(const CWnd& dlg, int nID) { return ::GetDlgItem(dlg.m_hWnd, nID); }
 
-TEST(UiDialogs, ModalDialogExchangesBothWaysAndEndsWithOK)
-{
+TEST(UiDialogs, ModalDialogExchangesBothWaysAndEndsWithOK) {
     CTestOwnerWnd owner;
     CExchangeDlg dlg;
     dlg.m_bOn = 1;
@@ -69,24 +63,26 @@ TEST(UiDialogs, ModalDialogExchangesBothWaysAndEndsWithOK)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(nShownCheck, 1u);
     EXPECT_EQ(nShownPos, 30);
-    EXPECT_EQ(hWndOwnerSeen, owner.m_hWnd);   // no parent given: the main window owns it
+    EXPECT_EQ(hWndOwnerSeen, owner.m_hWnd);  // no parent given: the main window owns it
     CRect rcOwner;
     owner.GetWindowRect(&rcOwner);
-    EXPECT_EQ(dlg.m_rcAtOK.CenterPoint(), rcOwner.CenterPoint());   // and it is centred over it
+    EXPECT_EQ(dlg.m_rcAtOK.CenterPoint(), rcOwner.CenterPoint());  // and it is centred over it
     EXPECT_EQ(dlg.m_bOn, 0);
     EXPECT_EQ(dlg.m_nPos, 70);
     EXPECT_EQ(dlg.m_hWnd, nullptr);
     EXPECT_EQ(dlg.m_slider.m_hWnd, nullptr);
 }
 
-TEST(UiDialogs, EscapeAndCloseBoxCancelWithoutExchange)
-{
+TEST(UiDialogs, EscapeAndCloseBoxCancelWithoutExchange) {
     struct Case {
         const char* name;
         void (*close)(CExchangeDlg&);
     };
     const Case cases[] = {
-        {"escape", [](CExchangeDlg& d) { ::PostMessageA(Item(d, IDC_CHECK), WM_KEYDOWN, VK_ESCAPE, 0x00010001); }},
+        {"escape",
+         [](CExchangeDlg& d) {
+             ::PostMessageA(Item(d, IDC_CHECK), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+         }},
         {"close box", [](CExchangeDlg& d) { d.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
     for (const Case& c : cases) {
@@ -105,8 +101,7 @@ TEST(UiDialogs, EscapeAndCloseBoxCancelWithoutExchange)
     }
 }
 
-TEST(UiDialogs, ModelessDialogExchangesAndTakesEscapeFromTheProgramLoop)
-{
+TEST(UiDialogs, ModelessDialogExchangesAndTakesEscapeFromTheProgramLoop) {
     CTestOwnerWnd owner;
     CExchangeDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_EXCHANGE, &owner));
@@ -148,8 +143,7 @@ TEST(UiDialogs, ModelessDialogExchangesAndTakesEscapeFromTheProgramLoop)
     EXPECT_TRUE(dlg.DestroyWindow());
 }
 
-TEST(UiDialogs, MissingTemplateFailsCleanly)
-{
+TEST(UiDialogs, MissingTemplateFailsCleanly) {
     CDialog dlg(9999);
     EXPECT_EQ(dlg.DoModal(), -1);
     EXPECT_FALSE(dlg.Create(9999));

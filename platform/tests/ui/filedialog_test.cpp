@@ -7,13 +7,12 @@ namespace {
 
 // What the timer does with the dialog once it is up.
 struct Answer {
-    const char* pszName;   // typed into the file-name field; null presses Cancel
-    std::string title;     // the dialog's caption, as seen
+    const char* pszName;  // typed into the file-name field; null presses Cancel
+    std::string title;    // the dialog's caption, as seen
     bool bDone = false;
 } g_answer;
 
-BOOL CALLBACK FindFileDialog(HWND hWnd, LPARAM lParam)
-{
+BOOL CALLBACK FindFileDialog(HWND hWnd, LPARAM lParam) {
     char className[32];
     ::GetClassNameA(hWnd, className, sizeof className);
     if (::IsWindowVisible(hWnd) && lstrcmpA(className, "#32770") == 0) {
@@ -23,12 +22,10 @@ BOOL CALLBACK FindFileDialog(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR nIDEvent, DWORD)
-{
+void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
     HWND hDlg = nullptr;
     ::EnumThreadWindows(::GetCurrentThreadId(), FindFileDialog, reinterpret_cast<LPARAM>(&hDlg));
-    if (!hDlg)
-        return;   // not up yet: the next tick
+    if (!hDlg) return;  // not up yet: the next tick
     ::KillTimer(nullptr, nIDEvent);
     char title[64];
     ::GetWindowTextA(hDlg, title, sizeof title);
@@ -40,28 +37,26 @@ void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     }
     // The file-name field: a combo box (cmb13) in the explorer style, an edit (edt1) otherwise.
     HWND hName = ::GetDlgItem(hDlg, 0x47C);
-    if (!hName)
-        hName = ::GetDlgItem(hDlg, 0x480);
+    if (!hName) hName = ::GetDlgItem(hDlg, 0x480);
     ::SetWindowTextA(hName, g_answer.pszName);
     ::PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
 }
 
-int RunAnswered(CFileDialog& dlg, const char* pszName)
-{
+int RunAnswered(CFileDialog& dlg, const char* pszName) {
     g_answer = Answer{pszName, {}, false};
     ::SetTimer(nullptr, 0, 100, AnswerDialog);
     return dlg.DoModal();
 }
 
-TEST(UiFileDialog, SaveDialogTakesTheNameTypedAndCancelLeavesIt)
-{
+TEST(UiFileDialog, SaveDialogTakesTheNameTypedAndCancelLeavesIt) {
     CTestOwnerWnd owner;
     char temp[MAX_PATH];
     ::GetTempPathA(MAX_PATH, temp);
     const std::string path = std::string(temp) + "chosen.tst";
 
     CString strName("start");
-    CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Test files|*.tst||");
+    CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "Test files|*.tst||");
     dlg.m_ofn.lpstrFile = strName.GetBuffer(MAX_PATH);
     dlg.m_ofn.nMaxFile = MAX_PATH;
     dlg.m_ofn.lpstrTitle = "Save Test";

@@ -7,8 +7,7 @@
 
 namespace {
 
-std::string FreshDirectory()
-{
+std::string FreshDirectory() {
     char temp[MAX_PATH];
     ::GetTempPathA(MAX_PATH, temp);
     const std::string dir = std::string(temp) + "qdp_ui_find";
@@ -16,22 +15,20 @@ std::string FreshDirectory()
     WIN32_FIND_DATAA data;
     const HANDLE hFind = ::FindFirstFileA((dir + "\\*").c_str(), &data);
     if (hFind != INVALID_HANDLE_VALUE) {
-        do
-            ::DeleteFileA((dir + "\\" + data.cFileName).c_str());
+        do ::DeleteFileA((dir + "\\" + data.cFileName).c_str());
         while (::FindNextFileA(hFind, &data));
         ::FindClose(hFind);
     }
     return dir;
 }
 
-void Touch(const std::string& path)
-{
-    const HANDLE hFile = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+void Touch(const std::string& path) {
+    const HANDLE hFile =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ::CloseHandle(hFile);
 }
 
-std::vector<std::string> FindAll(const std::string& pattern)
-{
+std::vector<std::string> FindAll(const std::string& pattern) {
     std::vector<std::string> paths;
     CFileFind finder;
     BOOL bMore = finder.FindFile(pattern.c_str());
@@ -43,8 +40,7 @@ std::vector<std::string> FindAll(const std::string& pattern)
     return paths;
 }
 
-TEST(UiFiles, FindVisitsEveryMatchWithItsFullPath)
-{
+TEST(UiFiles, FindVisitsEveryMatchWithItsFullPath) {
     const std::string dir = FreshDirectory();
     for (const char* name : {"BGM1.wav", "BGM2NAME=Night Rain.wav", "other.wav"})
         Touch(dir + "\\" + name);
@@ -62,8 +58,7 @@ TEST(UiFiles, FindVisitsEveryMatchWithItsFullPath)
     ::SetCurrentDirectoryA(cwd);
 }
 
-TEST(UiFiles, EventSignalsOnceWhenAutoReset)
-{
+TEST(UiFiles, EventSignalsOnceWhenAutoReset) {
     CEvent event;
     EXPECT_FALSE(event.Lock(0));
     event.SetEvent();

@@ -12,14 +12,12 @@ namespace {
 // Presses the sheet's buttons one after the other, each once the previous one has had its
 // effect, and records what the pages saw.
 struct WizardScript {
-    std::deque<int> presses;   // PSBTN_*
+    std::deque<int> presses;  // PSBTN_*
     std::vector<std::string> log;
     HWND hWndSheet = nullptr;
 
-    void PressNext()
-    {
-        if (presses.empty())
-            return;
+    void PressNext() {
+        if (presses.empty()) return;
         ::PostMessageA(hWndSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(presses.front()), 0);
         presses.pop_front();
     }
@@ -28,17 +26,14 @@ struct WizardScript {
 class CTestPage : public CPropertyPage {
 public:
     CTestPage(UINT nIDTemplate, const char* pszName, DWORD dwButtons, WizardScript& script)
-        : CPropertyPage(nIDTemplate), m_name(pszName), m_dwButtons(dwButtons), m_script(script)
-    {
-    }
+        : CPropertyPage(nIDTemplate), m_name(pszName), m_dwButtons(dwButtons), m_script(script) {}
 
-    int m_nRefuseShow = 0;     // activations still to refuse
-    int m_nRefuseNext = 0;     // Next presses still to refuse
-    int m_nRefuseFinish = 0;   // Finish presses still to refuse
+    int m_nRefuseShow = 0;    // activations still to refuse
+    int m_nRefuseNext = 0;    // Next presses still to refuse
+    int m_nRefuseFinish = 0;  // Finish presses still to refuse
 
 protected:
-    BOOL OnSetActive() override
-    {
+    BOOL OnSetActive() override {
         m_script.hWndSheet = ::GetParent(m_hWnd);
         if (m_nRefuseShow > 0) {
             --m_nRefuseShow;
@@ -53,8 +48,7 @@ protected:
         m_script.PressNext();
         return TRUE;
     }
-    LRESULT OnWizardNext() override
-    {
+    LRESULT OnWizardNext() override {
         if (m_nRefuseNext > 0) {
             --m_nRefuseNext;
             m_script.log.push_back(m_name + ":stay");
@@ -63,8 +57,7 @@ protected:
         }
         return 0;
     }
-    BOOL OnWizardFinish() override
-    {
+    BOOL OnWizardFinish() override {
         if (m_nRefuseFinish > 0) {
             --m_nRefuseFinish;
             m_script.log.push_back(m_name + ":not yet");
@@ -90,8 +83,7 @@ struct ThreePageWizard {
     CTestPage page3{IDD_PAGE3, "p3", PSWIZB_BACK | PSWIZB_FINISH, script};
     CPropertySheet sheet{"Wizard"};
 
-    ThreePageWizard()
-    {
+    ThreePageWizard() {
         sheet.AddPage(&page1);
         sheet.AddPage(&page2);
         sheet.AddPage(&page3);
@@ -99,21 +91,21 @@ struct ThreePageWizard {
     }
 };
 
-TEST(UiWizard, WalksForwardAndBackThroughRefusalsToFinish)
-{
+TEST(UiWizard, WalksForwardAndBackThroughRefusalsToFinish) {
     CTestOwnerWnd owner;
     ThreePageWizard<CTestPage> wizard;
     WizardScript& script = wizard.script;
     CPropertySheet& sheet = wizard.sheet;
-    script.presses = {PSBTN_NEXT, PSBTN_BACK, PSBTN_NEXT, PSBTN_NEXT, PSBTN_NEXT, PSBTN_NEXT, PSBTN_FINISH, PSBTN_FINISH};
+    script.presses = {PSBTN_NEXT, PSBTN_BACK, PSBTN_NEXT,   PSBTN_NEXT,
+                      PSBTN_NEXT, PSBTN_NEXT, PSBTN_FINISH, PSBTN_FINISH};
     wizard.page2.m_nRefuseNext = 1;
     wizard.page3.m_nRefuseShow = 1;
     wizard.page3.m_nRefuseFinish = 1;
 
     EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
     // A page that refuses to be shown sends the user back to the page they came from.
-    const std::vector<std::string> expected = {"p1+", "p2+", "p1+", "p2+", "p2:stay", "p3-",
-                                               "p2+", "p3+", "p3:not yet", "p3:finish"};
+    const std::vector<std::string> expected = {"p1+", "p2+", "p1+", "p2+",        "p2:stay",
+                                               "p3-", "p2+", "p3+", "p3:not yet", "p3:finish"};
     EXPECT_EQ(script.log, expected);
     EXPECT_EQ(sheet.m_hWnd, nullptr);
     EXPECT_EQ(wizard.page1.m_hWnd, nullptr);
@@ -128,8 +120,7 @@ struct ButtonsSeen {
     bool bChecked = false;
 } g_seen;
 
-void CALLBACK InspectAndCancel(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
-{
+void CALLBACK InspectAndCancel(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD) {
     ::KillTimer(hWnd, nIDEvent);
     const HWND hWndSheet = g_seen.hWndSheet;
     const auto enabled = [&](int nID) {
@@ -148,16 +139,14 @@ public:
     using CTestPage::CTestPage;
 
 protected:
-    BOOL OnSetActive() override
-    {
+    BOOL OnSetActive() override {
         g_seen.hWndSheet = ::GetParent(m_hWnd);
         ::SetTimer(m_hWnd, 1, 200, InspectAndCancel);
         return CTestPage::OnSetActive();
     }
 };
 
-TEST(UiWizard, FirstPageRefusingLeavesOnlyCancel)
-{
+TEST(UiWizard, FirstPageRefusingLeavesOnlyCancel) {
     CTestOwnerWnd owner;
     ThreePageWizard<CRefusingFirstPage> wizard;
     WizardScript& script = wizard.script;

@@ -32,7 +32,8 @@ TEST(ArtPalette, HasNoTwoEqualColours) {
 
 TEST(ArtPalette, RenderedColoursUseOnlyTheArtworksOwnEntries) {
     const Palette& p = sharedPalette();
-    for (const Rgb c : {Rgb{0, 0, 0}, Rgb{1, 1, 1}, Rgb{0, 1, 0}, Rgb{0.1, 0.3, 0.8}, Rgb{2, -1, 0.5}}) {
+    for (const Rgb c :
+         {Rgb{0, 0, 0}, Rgb{1, 1, 1}, Rgb{0, 1, 0}, Rgb{0.1, 0.3, 0.8}, Rgb{2, -1, 0.5}}) {
         const int i = p.nearest(c);
         EXPECT_GE(i, 10);
         EXPECT_LE(i, 245);

@@ -15,9 +15,12 @@ namespace {
 using helpfile::Bytes;
 
 std::uint32_t U32(const Bytes& b, std::size_t at) {
-    return b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 | static_cast<std::uint32_t>(b.at(at + 3)) << 24;
+    return b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 |
+           static_cast<std::uint32_t>(b.at(at + 3)) << 24;
 }
-std::uint16_t U16(const Bytes& b, std::size_t at) { return static_cast<std::uint16_t>(b.at(at) | b.at(at + 1) << 8); }
+std::uint16_t U16(const Bytes& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b.at(at) | b.at(at + 1) << 8);
+}
 
 // The internal files by name, from the directory's one leaf page.
 std::map<std::string, std::size_t> Directory(const Bytes& file) {
@@ -43,10 +46,12 @@ TEST(HlpWriterTest, ViewerFindsEveryFileAndEveryJumpTarget) {
     ASSERT_EQ(U32(file, 0), 0x00035F3Fu);
     EXPECT_EQ(U32(file, 12), file.size());
     const auto files = Directory(file);
-    for (const char* name : {"|SYSTEM", "|TOPIC", "|FONT", "|CONTEXT", "|KWBTREE", "|KWDATA", "|CTXOMAP"}) {
+    for (const char* name :
+         {"|SYSTEM", "|TOPIC", "|FONT", "|CONTEXT", "|KWBTREE", "|KWDATA", "|CTXOMAP"}) {
         ASSERT_TRUE(files.count(name)) << name;
         const std::size_t at = files.at(name);
-        EXPECT_GE(U32(file, at), U32(file, at + 4) + 9) << name << ": reserved covers the used space";
+        EXPECT_GE(U32(file, at), U32(file, at + 4) + 9)
+            << name << ": reserved covers the used space";
         EXPECT_LE(at + U32(file, at), file.size()) << name;
     }
     const std::size_t system = files.at("|SYSTEM") + 9;
@@ -90,12 +95,14 @@ TEST(HlpWriterTest, ContextHashFollowsTheViewersRule) {
     EXPECT_EQ(helpfile::ContextHash("A"), 17);
     EXPECT_EQ(helpfile::ContextHash("a1"), 17 * 43 + 1);
     EXPECT_EQ(helpfile::ContextHash("a0"), 17 * 43 + 10);
-    EXPECT_EQ(helpfile::ContextHash("a-b"), helpfile::ContextHash("ab")) << "other characters count for nothing";
+    EXPECT_EQ(helpfile::ContextHash("a-b"), helpfile::ContextHash("ab"))
+        << "other characters count for nothing";
 }
 
 TEST(HlpWriterTest, RefusesWhatItCannotWrite) {
     using helpfile::Topic;
-    EXPECT_THROW(helpfile::WriteHelpFile("t", {Topic{"a", "A", {{false, {{"x", "missing"}}}}}}), std::runtime_error);
+    EXPECT_THROW(helpfile::WriteHelpFile("t", {Topic{"a", "A", {{false, {{"x", "missing"}}}}}}),
+                 std::runtime_error);
     Topic big{"a", "A", {}};
     for (int i = 0; i < 100; ++i) big.paragraphs.push_back({false, {{std::string(60, 'x'), ""}}});
     EXPECT_THROW(helpfile::WriteHelpFile("t", {big}), std::runtime_error);
