@@ -79,8 +79,10 @@ TEST(SplitterTest, ColumnsTakeAQuarterAndThreeQuarters) {
 
 TEST(SplashTest, StartUpShowsTheFrameWhenTheSplashEndsByTime) {
     EXPECT_TRUE(StartUp().frameHiddenWhileSplash);
+    // Its 3 s and the start-up around it (3.2 to 3.4 s here, under load too); a wait for the
+    // window manager that a test display lacks would make it 5.2 s.
     EXPECT_GE(StartUp().splashMilliseconds, 2900u);
-    EXPECT_LT(StartUp().splashMilliseconds, 8000u);
+    EXPECT_LT(StartUp().splashMilliseconds, 4000u);
     EXPECT_TRUE(StartUp().frameShownAfterSplash);
 }
 
