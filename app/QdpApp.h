@@ -2,20 +2,12 @@
 // and the flags through which the computer's search and the user interface meet.
 #pragma once
 
+#include "game/GameHost.h"
 #include "platform/framework/Framework.h"
 
 class CQdpView;
 class CQdpStatsView;
 class CQdpDoc;
-
-// The command queued while the computer searches; the game controller runs it in place of
-// the computer's move once the search has returned.
-enum PendingCommand : int {
-    PENDING_NONE = 0,
-    PENDING_NEWGAME = 1,
-    PENDING_CLOSE = 2,
-    PENDING_OPEN = 3,
-};
 
 class CQdpApp : public CWinApp {
 public:

@@ -11,6 +11,15 @@
 
 class CNSession;
 
+// The command queued while the computer searches; the game controller runs it in place of
+// the computer's move once the search has returned.
+enum PendingCommand : int {
+    PENDING_NONE = 0,
+    PENDING_NEWGAME = 1,
+    PENDING_CLOSE = 2,
+    PENDING_OPEN = 3,
+};
+
 class CGameHost {
 public:
     virtual ~CGameHost() = default;

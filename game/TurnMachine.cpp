@@ -1,7 +1,6 @@
 // Running a game: reset, passing turns, human, computer and remote moves, the end of a game.
 #include "game/QdpGame.h"
 
-#include "app/QdpApp.h"
 #include "engine/ComputerPlayer.h"
 #include "engine/Rules.h"
 #include "game/GameFlags.h"

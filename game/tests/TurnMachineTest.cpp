@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/QdpApp.h"
 #include "engine/Engine.h"
 #include "game/GameFlags.h"
+#include "game/GameHost.h"
 #include "game/tests/GameFixture.h"
 
 namespace {
