@@ -2,9 +2,9 @@
 // board view and document, the application's search flags and queued commands, the sound,
 // the network session, message boxes, waits and the registry profile.
 //
-// The program compiles in the one implementation over the real shell (AppGameHost.cpp); the
-// controller's tests link one of their own that records the calls and answers the boxes at
-// once. No other implementation exists.
+// The program compiles in the one implementation over the real shell (app/AppGameHost.cpp);
+// the controller's tests link one of their own that records the calls and answers the boxes
+// at once. No other implementation exists.
 #pragma once
 
 #include <windows.h>

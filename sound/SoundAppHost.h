@@ -1,4 +1,5 @@
-// The shell calls of the sound layer, in one place, so that tests can give their own.
+// The shell calls of the sound layer, in one place: the program's are in app/AppSoundHost.cpp,
+// and the sound's tests give their own.
 #pragma once
 
 // The sound settings live in the family profile ("Mindcrafters1"); everything else in the
