@@ -1,7 +1,7 @@
 // Where the board goes in the view: the layout that fits a view size and the board's origin.
 #pragma once
 
-#include "game/BoardLayout.h"
+#include "graphics/BoardLayout.h"
 
 // The first entry, largest cell first, with a counter bitmap that the view strictly exceeds
 // in both directions; the last entry when none does.

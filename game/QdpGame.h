@@ -7,10 +7,10 @@
 
 #include "platform/framework/Framework.h"
 #include "engine/Board.h"
-#include "game/BoardLayout.h"
 #include "game/GameTypes.h"
 #include "game/MoveList.h"
 #include "graphics/BoardArt.h"
+#include "graphics/BoardLayout.h"
 #include "graphics/CounterSprites.h"
 #include "graphics/DibCanvas.h"
 #include "graphics/GdiScope.h"

@@ -3,8 +3,8 @@
 // board's geometry: its origin in the view and the cells' places.
 #pragma once
 
-#include "game/BoardLayout.h"
 #include "graphics/BoardGeometry.h"
+#include "graphics/BoardLayout.h"
 #include "graphics/DibCanvas.h"
 #include "graphics/GdiScope.h"
 #include "graphics/QdpFont.h"

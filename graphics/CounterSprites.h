@@ -2,7 +2,7 @@
 // above the light one), drawn colour-keyed into a canvas, and the move numbers on them.
 #pragma once
 
-#include "game/BoardLayout.h"
+#include "graphics/BoardLayout.h"
 #include "graphics/DibCanvas.h"
 
 class CCounterSprites {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/BoardLayout.h"
+#include "graphics/BoardLayout.h"
 
 namespace {
 

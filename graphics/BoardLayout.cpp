@@ -1,4 +1,4 @@
-#include "game/BoardLayout.h"
+#include "graphics/BoardLayout.h"
 
 void BuildLayoutTable(BoardLayout (&table)[BOARD_LAYOUT_COUNT]) {
     for (int i = 0; i < BOARD_LAYOUT_COUNT; ++i) {
