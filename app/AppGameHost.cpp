@@ -48,9 +48,20 @@ public:
     void SetPeerReady(BOOL ready) override {
         if (CQdpDoc* doc = QdpApp()->GetDocument()) doc->m_bPeerReady = ready ? 1 : 0;
     }
-    CNSession* GetSession() override {
-        CQdpDoc* doc = QdpApp()->GetDocument();
-        return doc ? doc->m_pSession : nullptr;
+    BOOL SendMove(WORD cell) override {
+        CNSession* session = Session();
+        return session != nullptr && session->SendMove(cell);
+    }
+    BOOL SendGameState() override {
+        CNSession* session = Session();
+        return session != nullptr && session->SendGameState();
+    }
+    BOOL SendGameOver(WORD value, DWORD value2) override {
+        CNSession* session = Session();
+        return session != nullptr && session->SendGameOver(value, value2);
+    }
+    void CloseSession() override {
+        if (CNSession* session = Session()) session->Close();
     }
     void RunIdle() override { QdpApp()->OnIdle(-1); }
     void ClearSearching() override { QdpApp()->m_bSearching = FALSE; }
@@ -87,6 +98,13 @@ public:
     }
     void WriteProfileInt(LPCSTR section, LPCSTR entry, int value) override {
         AfxGetApp()->WriteProfileInt(section, entry, value);
+    }
+
+private:
+    // Null while network play is unavailable, and before the document exists.
+    static CNSession* Session() {
+        CQdpDoc* doc = QdpApp()->GetDocument();
+        return doc ? doc->m_pSession : nullptr;
     }
 };
 

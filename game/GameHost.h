@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-class CNSession;
-
 // The command queued while the computer searches; the game controller runs it in place of
 // the computer's move once the search has returned.
 enum PendingCommand : int {
@@ -39,7 +37,12 @@ public:
     // The document.
     virtual void SetModified(BOOL modified) = 0;
     virtual void SetPeerReady(BOOL ready) = 0;
-    virtual CNSession* GetSession() = 0;
+    // The document's network session. Each send answers FALSE when there is no connection to
+    // send over (and always when there is no session); closing without a session does nothing.
+    virtual BOOL SendMove(WORD cell) = 0;
+    virtual BOOL SendGameState() = 0;
+    virtual BOOL SendGameOver(WORD value, DWORD value2) = 0;
+    virtual void CloseSession() = 0;
     // The application: idle processing once, the search flags and the queued commands.
     virtual void RunIdle() = 0;
     virtual void ClearSearching() = 0;

@@ -6,7 +6,6 @@
 #include "game/GameRecord.h"
 #include "game/GameStrings.h"
 #include "game/MoveText.h"
-#include "net/NSession.h"
 #include "res/resource.h"
 
 using namespace game_flags;
@@ -95,8 +94,7 @@ void CQdpGame::Load(CArchive& ar) {
     ResetGame();
     TakeRecord(record);
     if (IsNetworkGame()) {
-        CNSession* session = host.GetSession();
-        if (session == nullptr || !session->SendGameState()) {
+        if (!host.SendGameState()) {
             host.ViewMessageBox(LoadText(IDS_NOT_CONNECTED), LoadText(IDS_WARNING), MB_OK);
             m_nLevel = DOWNGRADE_LEVEL;
             for (int side : {SIDE_WHITE, SIDE_BLACK})
@@ -121,7 +119,7 @@ BOOL CQdpGame::ConfirmLeaveNetworkGame() {
         IDYES)
         return TRUE;
     AbortGame();
-    if (CNSession* session = host.GetSession()) session->Close();
+    host.CloseSession();
     return FALSE;
 }
 

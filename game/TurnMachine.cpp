@@ -8,7 +8,6 @@
 #include "game/GameOverText.h"
 #include "game/GameStrings.h"
 #include "game/MoveText.h"
-#include "net/NSession.h"
 
 using namespace game_flags;
 
@@ -106,9 +105,7 @@ void CQdpGame::PlayCell(CellIndex cell, bool byHuman) {
     EngineGetCells(m_cells, &m_board);
     m_moveNumbers[cell] = m_moveList.GetPosition();
     if (byHuman) {
-        if (m_nPlayerType[Opponent(side)] == PLAYER_REMOTE) {
-            if (CNSession* session = GameHost().GetSession()) session->SendMove(cell);
-        }
+        if (m_nPlayerType[Opponent(side)] == PLAYER_REMOTE) GameHost().SendMove(cell);
         m_bInputEnabled = FALSE;
     }
     AnimateDrop(cell / BOARD_COLUMNS, cell % BOARD_COLUMNS, side);
@@ -180,10 +177,8 @@ void CQdpGame::GameOver(GameResult result, int a, int b) {
     m_bInputEnabled = TRUE;
     const int mover = m_nCurrentPlayer;
     if (result == RESULT_WIN) FlashWinningLine();
-    if (result == RESULT_LOSS && m_nPlayerType[Opponent(mover)] == PLAYER_REMOTE) {
-        if (CNSession* session = host.GetSession())
-            session->SendGameOver(static_cast<WORD>(b), static_cast<DWORD>(a));
-    }
+    if (result == RESULT_LOSS && m_nPlayerType[Opponent(mover)] == PLAYER_REMOTE)
+        host.SendGameOver(static_cast<WORD>(b), static_cast<DWORD>(a));
     const std::string text = GameOverText(
         result, mover, [](unsigned id) { return std::string(static_cast<LPCSTR>(LoadText(id))); });
     host.MessageBox(text.c_str(), MB_OK);

@@ -77,11 +77,28 @@ TEST_F(NetworkEdges, LeavingANetworkGameForALoadAsksFirst) {
     host.answers = {IDNO};
     EXPECT_TRUE(game->ConfirmLeaveNetworkGame());
     EXPECT_TRUE(game->m_bGameStarted);
+    EXPECT_EQ(host.sessionCloses, 0);
     host.answers = {IDYES};
     EXPECT_FALSE(game->ConfirmLeaveNetworkGame());
     EXPECT_FALSE(game->m_bGameStarted);
     EXPECT_TRUE(game->m_bGameOver);
     EXPECT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.sessionCloses, 1);
+}
+
+TEST_F(NetworkEdges, OnlyTheLocalHumansMovesGoToTheRemoteSide) {
+    NewGame(PLAYER_HUMAN, PLAYER_COMPUTER);
+    Play({3});
+    EXPECT_TRUE(host.movesSent.empty());
+
+    NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
+    Play({3});
+    ASSERT_TRUE(game->IsRemoteToMove());
+    game->ApplyRemoteMove(31);
+    Tick();
+    ASSERT_TRUE(game->IsHumanToMove());
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(host.movesSent, std::vector<WORD>{38});
 }
 
 TEST_F(NetworkEdges, AfterTheConnectionIsLostTheComputerTakesTheRemoteTurnAtOnce) {

@@ -21,6 +21,18 @@ void CFakeGameHost::AddMove(LPCSTR text, BOOL) {
     selected = static_cast<int>(moves.size());
 }
 
+BOOL CFakeGameHost::SendMove(WORD cell) {
+    movesSent.push_back(cell);
+    return connected;
+}
+
+BOOL CFakeGameHost::SendGameState() {
+    ++gameStatesSent;
+    return connected;
+}
+
+BOOL CFakeGameHost::SendGameOver(WORD, DWORD) { return connected; }
+
 int CFakeGameHost::TakePendingCommand() {
     const int command = pendingCommand;
     pendingCommand = 0;

@@ -30,7 +30,10 @@ public:
     void ShowPlayerType(int type) override { playerTypeShown = type; }
     void SetModified(BOOL on) override { modified = on; }
     void SetPeerReady(BOOL ready) override { peerReady = ready; }
-    CNSession* GetSession() override { return nullptr; }
+    BOOL SendMove(WORD cell) override;
+    BOOL SendGameState() override;
+    BOOL SendGameOver(WORD value, DWORD value2) override;
+    void CloseSession() override { ++sessionCloses; }
     void RunIdle() override { ++idleRuns; }
     void ClearSearching() override { searching = FALSE; }
     int TakePendingCommand() override;
@@ -56,6 +59,10 @@ public:
     int playerTypeShown = -1;
     BOOL modified = FALSE;
     BOOL peerReady = TRUE;
+    BOOL connected = FALSE;  // what the sends answer
+    std::vector<WORD> movesSent;
+    int gameStatesSent = 0;
+    int sessionCloses = 0;
     int idleRuns = 0;
     BOOL searching = FALSE;
     int pendingCommand = 0;

@@ -45,6 +45,17 @@ protected:
         return bytes;
     }
 
+    // A two-move game saved by two humans, loaded back with White as the remote side at
+    // level four.
+    void LoadNetworkGame() {
+        NewGame(PLAYER_HUMAN, PLAYER_HUMAN);
+        Play({3, 3});
+        GameRecord record = RecordOf(SaveFile());
+        record.playerType[1] = PLAYER_REMOTE;
+        record.level = 3;
+        LoadFile(FileOf(record));
+    }
+
     static GameRecord RecordOf(const Bytes& file) {
         GameRecord record;
         std::uint8_t body[GameRecord::SIZE];
@@ -116,17 +127,22 @@ TEST_F(SavedGame, AWonGameIsBrowsedOneMoveAtATimeWithoutASearch) {
 }
 
 TEST_F(SavedGame, ARemoteSideWithoutAConnectionBecomesTheComputerAtLevelTwo) {
-    NewGame(PLAYER_HUMAN, PLAYER_HUMAN);
-    Play({3, 3});
-    GameRecord record = RecordOf(SaveFile());
-    record.playerType[1] = PLAYER_REMOTE;
-    record.level = 3;
-    LoadFile(FileOf(record));
+    LoadNetworkGame();
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_NE(host.boxes[0].find("you are not connected"), std::string::npos);
     EXPECT_EQ(game->GetLevel(), 1);
     EXPECT_EQ(game->GetPlayerType(SIDE_BLACK), PLAYER_HUMAN);
     EXPECT_EQ(game->GetPlayerType(SIDE_WHITE), PLAYER_COMPUTER);
+    EXPECT_TRUE(game->IsHumanToMove());
+}
+
+TEST_F(SavedGame, ARemoteSideWithAConnectionIsSentTheLoadedGameAndStays) {
+    host.connected = TRUE;
+    LoadNetworkGame();
+    EXPECT_EQ(host.gameStatesSent, 1);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(game->GetLevel(), 3);
+    EXPECT_EQ(game->GetPlayerType(SIDE_WHITE), PLAYER_REMOTE);
     EXPECT_TRUE(game->IsHumanToMove());
 }
 
