@@ -61,6 +61,9 @@ void CMoveListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const COLORREF oldColour = ::SetTextColor(
         hdc, highlighted ? PALETTERGB(255, 255, 0) : ::GetSysColor(COLOR_HIGHLIGHTTEXT));
     const int oldMode = ::SetBkMode(hdc, TRANSPARENT);
+    // The entry is drawn whole, background first: the list draws entries straight over pixels
+    // it has just scrolled or drawn differently (selection), without erasing them.
+    PaintBackground(hdc, lpDrawItemStruct->rcItem);
 
     CString text;
     GetText(index, text);
@@ -102,36 +105,38 @@ void CMoveListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 }
 
 BOOL CMoveListBox::OnEraseBkgnd(CDC* pDC) {
-    CQdpGame* game = Game();
-    HBITMAP tile = game != nullptr ? game->GetBackgroundTile() : nullptr;
-    if (tile == nullptr) return TRUE;
     CRect client;
     GetClientRect(&client);
-    const int Cw = client.Width();
-    const int Ch = client.Height();
-    const int top = GetTopIndex();
-    const int entryHeight = GetItemHeight(top);
-    const int offset = (top * entryHeight) % kTileSize;
+    PaintBackground(pDC->m_hDC, client);
+    return TRUE;
+}
 
-    HDC memDC = ::CreateCompatibleDC(pDC->m_hDC);
-    if (memDC == nullptr) return TRUE;
+void CMoveListBox::PaintBackground(HDC hdc, const RECT& area) {
+    CQdpGame* game = Game();
+    HBITMAP tile = game != nullptr ? game->GetBackgroundTile() : nullptr;
+    if (tile == nullptr) return;
+    // The pattern is fixed to the entries, so it moves up with them when the list scrolls.
+    const int top = GetTopIndex();
+    const int offset = (top * GetItemHeight(top)) % kTileSize;
+
+    HDC memDC = ::CreateCompatibleDC(hdc);
+    if (memDC == nullptr) return;
     HGDIOBJ oldBitmap = ::SelectObject(memDC, tile);
-    HPALETTE oldPalette = SelectGamePalette(pDC->m_hDC);
-    for (int x = 0; x < Cw; x += kTileSize) {
-        const int bw = std::min(kTileSize, Cw - x);
-        for (int y = 0; y < Ch; y += kTileSize) {
-            const int bh = std::min(kTileSize, Ch - y);
-            // The pattern moves up with the entries when the list scrolls.
-            const int first = std::min(kTileSize - offset, bh);
-            ::BitBlt(pDC->m_hDC, x, y, bw, first, memDC, 0, offset, SRCCOPY);
-            if (first < bh)
-                ::BitBlt(pDC->m_hDC, x, y + first, bw, bh - first, memDC, 0, 0, SRCCOPY);
+    HPALETTE oldPalette = SelectGamePalette(hdc);
+    for (int y = area.top; y < area.bottom;) {
+        const int tileY = (y + offset) % kTileSize;
+        const int height = std::min(kTileSize - tileY, static_cast<int>(area.bottom) - y);
+        for (int x = area.left; x < area.right;) {
+            const int tileX = x % kTileSize;
+            const int width = std::min(kTileSize - tileX, static_cast<int>(area.right) - x);
+            ::BitBlt(hdc, x, y, width, height, memDC, tileX, tileY, SRCCOPY);
+            x += width;
         }
+        y += height;
     }
-    if (oldPalette != nullptr) ::SelectPalette(pDC->m_hDC, oldPalette, TRUE);
+    if (oldPalette != nullptr) ::SelectPalette(hdc, oldPalette, TRUE);
     ::SelectObject(memDC, oldBitmap);
     ::DeleteDC(memDC);
-    return TRUE;
 }
 
 void CMoveListBox::OnLButtonDown(UINT nFlags, CPoint point) {

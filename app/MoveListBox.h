@@ -19,4 +19,8 @@ protected:
     afx_msg void OnSelchange();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Copies the background tile over a part of the client area.
+    void PaintBackground(HDC hdc, const RECT& area);
 };

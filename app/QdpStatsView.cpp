@@ -187,7 +187,8 @@ void CQdpStatsView::AddMove(LPCTSTR lpszMove) {
 void CQdpStatsView::AddMoveEx(LPCTSTR lpszMove, BOOL bRedraw) {
     m_wndMoveList.SetRedraw(bRedraw);
     AddMove(lpszMove);
-    if (bRedraw) m_wndMoveList.ValidateRect(nullptr);
+    // The addition may have scrolled the list: what it uncovered is painted now, not dropped.
+    if (bRedraw) m_wndMoveList.UpdateWindow();
 }
 
 void CQdpStatsView::SelectMove(int n) { m_wndMoveList.SetCurSel(n); }

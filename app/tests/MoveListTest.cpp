@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/tests/ModalResponder.h"
+#include "app/tests/ScreenPixels.h"
 #include "app/tests/ShellFixture.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -86,6 +88,55 @@ TEST(MoveListTest, AfterTheGameAnyEntryCanBeClicked) {
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 1);
     ClickEntry(0);
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 0);
+}
+
+// The rows as the screen shows them must be what a full repaint of the list draws: each row its
+// own entry and nothing left of the rows that were there before.
+int RowsDifferingFromAFullRepaint(const char* step) {
+    PumpFor(100);
+    const ScreenPixels shown(List().m_hWnd);
+    QdpApp()->GetStatsView()->RedrawMoves();
+    PumpFor(100);
+    const ScreenPixels repainted(List().m_hWnd);
+    const int differences = shown.Differences(repainted);
+    if (differences != 0) {
+        std::printf("[ list     ] %s: %d pixels differ from a full repaint\n", step, differences);
+        shown.Save("movelist-shown.bmp");
+        repainted.Save("movelist-repainted.bmp");
+    }
+    return differences;
+}
+
+TEST(MoveListTest, EveryVisibleRowShowsItsOwnEntryOnceTheListScrolls) {
+    CQdpStatsView& panel = *QdpApp()->GetStatsView();
+    for (UINT size : {ID_SCREEN_SMALL, ID_SCREEN_LARGE}) {
+        Frame().SendMessage(WM_COMMAND, size, 0);
+        PumpFor(200);
+        panel.ResetMoves();
+        // The controller's calls for each move: added with redraw, which selects it.
+        for (int i = 1; i <= 40; ++i) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%c%d", 'A' + i % 7, 1 + i % 6);
+            panel.AddMoveEx(text, TRUE);
+            PumpFor(20);
+        }
+        EXPECT_GT(List().GetTopIndex(), 0) << "the list has not scrolled";
+        EXPECT_EQ(RowsDifferingFromAFullRepaint("forty moves added"), 0) << size;
+        panel.SelectMove(39);  // take back
+        EXPECT_EQ(RowsDifferingFromAFullRepaint("one move taken back"), 0) << size;
+        panel.SelectMove(38);
+        panel.SelectMove(39);  // replay
+        EXPECT_EQ(RowsDifferingFromAFullRepaint("taken back and replayed"), 0) << size;
+        panel.SelectMove(2);  // jump back: the list scrolls up
+        EXPECT_EQ(RowsDifferingFromAFullRepaint("jump to move 2"), 0) << size;
+        panel.SelectMove(40);  // and to the end again
+        EXPECT_EQ(RowsDifferingFromAFullRepaint("jump to the end"), 0) << size;
+        panel.SelectMove(30);
+        panel.AddMoveEx("G6", TRUE);  // replaces the moves taken back
+        EXPECT_EQ(RowsDifferingFromAFullRepaint("a move after taking back ten"), 0) << size;
+    }
+    panel.ResetMoves();
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
 }
 
 }  // namespace
