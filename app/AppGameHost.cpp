@@ -92,7 +92,13 @@ public:
         if (CQdpView* view = QdpApp()->GetView()) return view->MessageBox(text, caption, type);
         return AfxMessageBox(text, type);
     }
-    void Wait(DWORD milliseconds) override { ::Sleep(milliseconds); }
+    void Wait(DWORD milliseconds) override {
+        // A pause that handles no message but lets what was drawn reach the screen first:
+        // under Wine a window's drawing goes out only when its thread waits this way (or
+        // reads its queue), not during a plain Sleep.
+        ::GdiFlush();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, 0);
+    }
     int GetProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) override {
         return AfxGetApp()->GetProfileInt(section, entry, defaultValue);
     }
