@@ -73,6 +73,10 @@ int CQdpStatsView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CQdpStatsView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
+    if (m_wndSeparatorTop.m_hWnd == nullptr)
+        m_wndSeparatorTop.SubclassDlgItem(IDC_STATS_SEP_TOP, this);
+    if (m_wndSeparatorBottom.m_hWnd == nullptr)
+        m_wndSeparatorBottom.SubclassDlgItem(IDC_STATS_SEP_BOTTOM, this);
     CRect client;
     GetClientRect(&client);
     SetScaleToFitSize(client.Size());

@@ -4,6 +4,7 @@
 
 #include "platform/framework/Framework.h"
 #include "app/MoveListBox.h"
+#include "app/PanelSeparator.h"
 
 class CQdpStatsView : public CFormView {
     DECLARE_DYNCREATE(CQdpStatsView)
@@ -47,4 +48,6 @@ private:
     int m_nPlayerTypeShown = 0;
     int m_nTurnShown = -1;
     CMoveListBox m_wndMoveList;
+    CPanelSeparator m_wndSeparatorTop;
+    CPanelSeparator m_wndSeparatorBottom;
 };

@@ -110,6 +110,9 @@ LRESULT CStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE: {
             const LRESULT lResult = CControlBar::WindowProc(message, wParam, lParam);
             UpdateParts();
+            // The control repaints only what a resize uncovers: its size grip and the stretched
+            // pane's border would stay drawn where the old right edge was.
+            Invalidate(TRUE);
             return lResult;
         }
         default:
