@@ -1,6 +1,7 @@
 #include "app/WindowSizes.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +47,20 @@ int LargestModeForScreen(int screenWidth) {
     if (screenWidth >= 1024) return SIZE_LARGE;
     if (screenWidth >= 800) return SIZE_MEDIUM;
     return SIZE_SMALL;
+}
+
+int NearestMode(int width, int height) {
+    int nearest = SIZE_SMALL;
+    int nearestDistance = -1;
+    for (int mode : {SIZE_SMALL, SIZE_MEDIUM, SIZE_LARGE}) {
+        const SIZE size = SizeOfMode(mode);
+        const int distance = std::abs(width - size.cx) + std::abs(height - size.cy);
+        if (nearestDistance < 0 || distance < nearestDistance) {
+            nearest = mode;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 int SnapWindowRect(UINT edge, RECT& rc) {
@@ -123,6 +138,13 @@ BOOL PlanRestoredPlacement(const StoredPlacement& stored, int screenWidth, int s
     if (rc.right <= rc.left || rc.bottom <= rc.top) {
         // An inverted or empty rectangle: the default place and size.
         rc = RECT{0, 0, 1024, 768};
+    }
+    const SIZE smallest = SizeOfMode(SIZE_SMALL);
+    if (rc.right - rc.left < smallest.cx || rc.bottom - rc.top < smallest.cy) {
+        // Smaller than any size the window can take: the nearest of them, at the same place.
+        const SIZE size = SizeOfMode(NearestMode(rc.right - rc.left, rc.bottom - rc.top));
+        rc.right = rc.left + size.cx;
+        rc.bottom = rc.top + size.cy;
     }
     const int w = rc.right - rc.left;
     const int h = rc.bottom - rc.top;

@@ -19,6 +19,10 @@ int SnapWindowRect(UINT edge, RECT& rc);
 // Width and height of a SizeMode.
 SIZE SizeOfMode(int mode);
 
+// The size closest to the given one, by the sum of the differences in width and height; of
+// two equally close, the smaller.
+int NearestMode(int width, int height);
+
 // The largest of the three sizes whose width fits a screen of the given width.
 int LargestModeForScreen(int screenWidth);
 
@@ -41,6 +45,7 @@ struct PlacementPlan {
 
 // FALSE when a stored value of -1 says nothing is to be applied. A show command that would
 // hide or minimise the window becomes SW_SHOWNORMAL, and an inverted, empty or off-screen
-// rectangle is brought back onto the screen, so the restored window is always visible.
+// rectangle is brought back onto the screen, so the restored window is always visible. A stored
+// size below 640x480 becomes the nearest of the three sizes.
 BOOL PlanRestoredPlacement(const StoredPlacement& stored, int screenWidth, int screenHeight,
                            PlacementPlan& plan);

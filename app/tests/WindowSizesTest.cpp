@@ -86,18 +86,50 @@ TEST_P(PlacementTest, NoStoredPlacementGivesTheLargestFittingSizeAtOrigin) {
     EXPECT_EQ(plan.placement.rcNormalPosition.top, 0);
 }
 
-TEST_P(PlacementTest, FittingPlacementKeepsItsExactSize) {
+TEST(PlacementTest, FittingPlacementKeepsItsExactSize) {
+    // 700x500 is none of the three sizes, but it fits these screens and is not too small.
+    for (const int screenWidth : {800, 1024}) {
+        StoredPlacement stored{0, SW_SHOWNORMAL, 10, 20, 10 + 500, 20 + 700};
+        PlacementPlan plan;
+        ASSERT_TRUE(PlanRestoredPlacement(stored, screenWidth, screenWidth * 3 / 4, plan));
+        const RECT& rc = plan.placement.rcNormalPosition;
+        EXPECT_EQ(rc.right - rc.left, 700);
+        EXPECT_EQ(rc.bottom - rc.top, 500);
+        EXPECT_EQ(rc.left, 20);
+        EXPECT_EQ(rc.top, 10);
+        EXPECT_FALSE(plan.moveToOrigin);
+        EXPECT_EQ(plan.sizeMode, SIZE_SMALL);
+    }
+}
+
+TEST_P(PlacementTest, TooSmallPlacementBecomesTheNearestSize) {
     const ScreenCase& s = GetParam();
-    StoredPlacement stored{0, SW_SHOWNORMAL, 10, 20, 10 + 400, 20 + 600};
-    PlacementPlan plan;
-    ASSERT_TRUE(PlanRestoredPlacement(stored, s.width, s.height, plan));
-    const RECT& rc = plan.placement.rcNormalPosition;
-    EXPECT_EQ(rc.right - rc.left, 600);
-    EXPECT_EQ(rc.bottom - rc.top, 400);
-    EXPECT_EQ(rc.left, 20);
-    EXPECT_EQ(rc.top, 10);
-    EXPECT_FALSE(plan.moveToOrigin);
-    EXPECT_EQ(plan.sizeMode, SIZE_SMALL);
+    struct {
+        int width, height;
+        int mode;
+    } const cases[] = {
+        {330, 250, SIZE_SMALL}, {600, 400, SIZE_SMALL},  {639, 480, SIZE_SMALL},
+        {640, 479, SIZE_SMALL}, {820, 300, SIZE_MEDIUM}, {1024, 300, SIZE_LARGE},
+        {1, 1, SIZE_SMALL},
+    };
+    for (const auto& c : cases) {
+        PlacementPlan plan;
+        ASSERT_TRUE(PlanRestoredPlacement(
+            StoredPlacement{0, SW_SHOWNORMAL, 10, 20, 10 + c.height, 20 + c.width}, s.width,
+            s.height, plan));
+        const SIZE size = SizeOfMode(c.mode);
+        const RECT& rc = plan.placement.rcNormalPosition;
+        if (size.cx > s.width) {
+            // The nearest size does not fit: the largest that fits, at the origin.
+            EXPECT_TRUE(plan.moveToOrigin) << c.width << "x" << c.height;
+            EXPECT_EQ(plan.sizeMode, s.defaultMode) << c.width << "x" << c.height;
+            continue;
+        }
+        EXPECT_EQ(plan.sizeMode, c.mode) << c.width << "x" << c.height;
+        EXPECT_EQ(rc.right - rc.left, size.cx) << c.width << "x" << c.height;
+        EXPECT_EQ(rc.bottom - rc.top, size.cy) << c.width << "x" << c.height;
+        EXPECT_FALSE(plan.moveToOrigin) << c.width << "x" << c.height;
+    }
 }
 
 TEST_P(PlacementTest, HiddenOffScreenOrInvertedPlacementIsShownOnTheScreen) {

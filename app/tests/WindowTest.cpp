@@ -53,6 +53,23 @@ TEST(PlacementRoundTripTest, HiddenOrOffScreenStoredPlacementStillShowsTheWindow
     Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
 }
 
+TEST(PlacementRoundTripTest, TinyStoredPlacementComesBackAtTheSmallestSize) {
+    CWinApp* app = AfxGetApp();
+    const char* section = "IDS_REG_WINDOW_SETTINGS";
+    app->WriteProfileInt(section, "IDS_REG_SHOW", SW_SHOWNORMAL);
+    app->WriteProfileInt(section, "IDS_REG_LEFT", 40);
+    app->WriteProfileInt(section, "IDS_REG_TOP", 30);
+    app->WriteProfileInt(section, "IDS_REG_RIGHT", 40 + 330);
+    app->WriteProfileInt(section, "IDS_REG_BOTTOM", 30 + 250);
+    Frame().SetSizeMode(-1);
+    ASSERT_TRUE(Frame().RestoreWindowPlacement());
+    CRect rc;
+    Frame().GetWindowRect(&rc);
+    EXPECT_EQ(rc, CRect(40, 30, 40 + 640, 30 + 480));
+    EXPECT_EQ(Frame().GetSizeMode(), SIZE_SMALL);
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
+}
+
 TEST(SplitterTest, ColumnsTakeAQuarterAndThreeQuarters) {
     Frame().SendMessage(WM_COMMAND, ID_SCREEN_MEDIUM, 0);
     PumpFor(100);
