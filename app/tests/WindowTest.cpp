@@ -34,17 +34,25 @@ TEST(PlacementRoundTripTest, EachSizeComesBackAsSaved) {
     }
 }
 
-TEST(PlacementRoundTripTest, HiddenOrOffScreenStoredPlacementStillShowsTheWindow) {
+// Writes a placement into the registry as a former run would have left it, restores it and
+// gives back the window's rectangle.
+CRect RestoreStoredPlacement(int showCmd, const CRect& stored) {
     CWinApp* app = AfxGetApp();
     const char* section = "IDS_REG_WINDOW_SETTINGS";
-    app->WriteProfileInt(section, "IDS_REG_SHOW", SW_HIDE);
-    app->WriteProfileInt(section, "IDS_REG_LEFT", 5000);
-    app->WriteProfileInt(section, "IDS_REG_RIGHT", 5640);
-    app->WriteProfileInt(section, "IDS_REG_TOP", 3000);
-    app->WriteProfileInt(section, "IDS_REG_BOTTOM", 3480);
-    ASSERT_TRUE(Frame().RestoreWindowPlacement());
+    app->WriteProfileInt(section, "IDS_REG_SHOW", showCmd);
+    app->WriteProfileInt(section, "IDS_REG_LEFT", stored.left);
+    app->WriteProfileInt(section, "IDS_REG_RIGHT", stored.right);
+    app->WriteProfileInt(section, "IDS_REG_TOP", stored.top);
+    app->WriteProfileInt(section, "IDS_REG_BOTTOM", stored.bottom);
+    Frame().SetSizeMode(-1);
+    EXPECT_TRUE(Frame().RestoreWindowPlacement());
     CRect rc;
     Frame().GetWindowRect(&rc);
+    return rc;
+}
+
+TEST(PlacementRoundTripTest, HiddenOrOffScreenStoredPlacementStillShowsTheWindow) {
+    const CRect rc = RestoreStoredPlacement(SW_HIDE, CRect(5000, 3000, 5640, 3480));
     EXPECT_TRUE(Frame().IsWindowVisible());
     EXPECT_GE(rc.left, 0);
     EXPECT_GE(rc.top, 0);
@@ -54,17 +62,7 @@ TEST(PlacementRoundTripTest, HiddenOrOffScreenStoredPlacementStillShowsTheWindow
 }
 
 TEST(PlacementRoundTripTest, TinyStoredPlacementComesBackAtTheSmallestSize) {
-    CWinApp* app = AfxGetApp();
-    const char* section = "IDS_REG_WINDOW_SETTINGS";
-    app->WriteProfileInt(section, "IDS_REG_SHOW", SW_SHOWNORMAL);
-    app->WriteProfileInt(section, "IDS_REG_LEFT", 40);
-    app->WriteProfileInt(section, "IDS_REG_TOP", 30);
-    app->WriteProfileInt(section, "IDS_REG_RIGHT", 40 + 330);
-    app->WriteProfileInt(section, "IDS_REG_BOTTOM", 30 + 250);
-    Frame().SetSizeMode(-1);
-    ASSERT_TRUE(Frame().RestoreWindowPlacement());
-    CRect rc;
-    Frame().GetWindowRect(&rc);
+    const CRect rc = RestoreStoredPlacement(SW_SHOWNORMAL, CRect(40, 30, 40 + 330, 30 + 250));
     EXPECT_EQ(rc, CRect(40, 30, 40 + 640, 30 + 480));
     EXPECT_EQ(Frame().GetSizeMode(), SIZE_SMALL);
     Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
