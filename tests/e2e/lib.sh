@@ -2,22 +2,44 @@
 # Sourced by play-game.sh, which sets build, src, shots, work, save_unix and save_win.
 
 log() { echo "e2e: $*"; }
+# The reason is often in what the program and Wine printed: the play log goes with the failure.
 fail() {
   echo "e2e: FAIL: $*" >&2
+  game_running || echo "e2e: the program is not running" >&2
+  if [ -s "$work/play.log" ]; then
+    echo "e2e: play log ($work/play.log):" >&2
+    sed 's/^/  | /' "$work/play.log" >&2
+  fi
   shot zz-failure || true
   stop_game
   exit 1
 }
-shot() { import -window root "$shots/$1.png"; }
+# A screenshot once the screen has stopped changing: two in a row alike (at most 3 s).
+shot() {
+  local i diff
+  import -window root "$shots/$1.png"
+  for i in $(seq 15); do
+    sleep 0.2
+    import -window root "$work/shot-again.png"
+    diff=$(compare -metric AE "$shots/$1.png" "$work/shot-again.png" null: 2>&1 || true)
+    [ "${diff%% *}" = 0 ] && return 0
+    mv "$work/shot-again.png" "$shots/$1.png"
+  done
+}
 
 game_pid=
 start_game() {
-  QDP_BUILD_DIR=$(dirname "$build") QDP_PLAY_NO_BUILD=1 QDP_PLAY_PREFIX=$WINEPREFIX \
+  QDP_PLAY_TREE=$build QDP_PLAY_PREFIX=$WINEPREFIX \
     "$src/scripts/play" "$@" </dev/null >"$work/play.log" 2>&1 &
   game_pid=$!
 }
+game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
+# Ends the program and waits until it has gone, so that what it wrote is complete.
 stop_game() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] || return 0
+  kill "$game_pid" 2>/dev/null || true
+  local i
+  for i in $(seq 100); do game_running || break; sleep 0.1; done
   game_pid=
 }
 
@@ -37,15 +59,26 @@ splash_window() {
 }
 new_game_dialog() { first_window '^New Game$'; }
 
-# wait_for FUNCTION SECONDS: prints the window the function finds, or fails after the time.
+# wait_for FUNCTION SECONDS: prints the window the function finds, or fails after the time or
+# as soon as the program has ended.
 wait_for() {
   local i w
   for i in $(seq $(( $2 * 10 ))); do
     w=$($1)
     if [ -n "$w" ]; then echo "$w"; return 0; fi
+    game_running || return 1
     sleep 0.1
   done
   return 1
+}
+# until_true SECONDS COMMAND [ARGS...]: runs the command every tenth of a second until it
+# succeeds; fails once the time is up.
+until_true() {
+  local end=$(( $(date +%s%3N) + $1 * 1000 ))
+  until "${@:2}"; do
+    [ "$(date +%s%3N)" -lt $end ] || return 1
+    sleep 0.1
+  done
 }
 wait_gone() {
   local i
@@ -72,6 +105,7 @@ record_position() { record_int 489 "${1:-}"; }
 record_count() { record_int 493 "${1:-}"; }
 record_over() { record_int 29 "${1:-}"; }
 file_time() { stat -c %.9Y "$1" 2>/dev/null || echo 0; }
+is_saved_game() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -eq 1049 ]; }
 
 # Ctrl+S with the game's file known saves without a dialog; while the computer is to move Save
 # is disabled and nothing is written. Returns 0 when the file was written.
@@ -81,7 +115,7 @@ save_quietly() {
   focus_main
   xdotool key ctrl+s
   for i in $(seq 20); do
-    [ "$(file_time "$save_unix")" != "$before" ] && { sleep 0.1; return 0; }
+    [ "$(file_time "$save_unix")" != "$before" ] && is_saved_game "$save_unix" && return 0
     sleep 0.1
   done
   return 1
@@ -106,8 +140,7 @@ save_as_first_time() {
   dialog=$(wait_for save_dialog 10) || fail "the first Save shows no file dialog"
   type_file_name "$dialog" "$1"
   wait_gone save_dialog 10 || fail "the file dialog stayed open"
-  sleep 0.5
-  [ "$(stat -c %s "$save_unix" 2>/dev/null || echo 0)" -eq 1049 ] || fail "the saved game is not 1049 bytes"
+  until_true 10 is_saved_game "$save_unix" || fail "the saved game is not 1049 bytes"
 }
 
 # new_game FROM_LEVEL TO_LEVEL: New Game with Black human and White computer at a level (0-3).
@@ -124,7 +157,6 @@ new_game() {
   while [ $steps -lt 0 ]; do xdotool key Left; steps=$((steps + 1)); done
   xdotool key Return
   wait_gone new_game_dialog 10 || fail "the New Game dialog stayed open"
-  sleep 0.5
   game_number=$((game_number + 1))
   save_unix=$work/game$game_number.mquadrop
   save_as_first_time "$(winepath -w "$save_unix")"
@@ -210,11 +242,9 @@ play_whole_game() {
     esac
     column=$(( (column + 1) % 7 ))
   done
-  sleep 0.5
   shot "game-over-$game_number"
   xdotool key Return             # closes the game-over message
   wait_gone message_box 10 || fail "the game-over message stayed"
-  sleep 0.3
   save_quietly || true
   [ "$(record_over)" -eq 1 ] || fail "the saved finished game is not over"
 }

@@ -30,7 +30,6 @@ shot 01-splash
 [ -z "$(main_window)" ] || fail "the main window showed while the splash was up"
 xdotool key space          # ends the splash; the press itself does nothing else
 main=$(wait_for main_window 10) || fail "no main window after the splash"
-sleep 0.5
 shot 02-after-splash
 read_geometry
 log "main window $main at ${win_x},${win_y} ${win_w}x${win_h}"
@@ -75,11 +74,8 @@ xdotool key alt+f a
 dialog=$(wait_for save_dialog 10) || fail "Save As shows no dialog"
 type_file_name "$dialog" "$second_win"
 wait_gone save_dialog 10 || fail "the Save As dialog stayed"
-sleep 0.5
-[ -s "$second_unix" ] || fail "Save As wrote nothing"
-[ "$(stat -c %s "$second_unix")" -eq 1049 ] || fail "saved game is not 1049 bytes"
+until_true 10 is_saved_game "$second_unix" || fail "Save As wrote no 1049-byte saved game"
 moves_saved=$(record_count "$second_unix")
-sleep 0.5
 shot 40-before-quit
 quit_game
 start_ms=$(date +%s%3N)
@@ -87,19 +83,18 @@ start_game "$second_unix"
 main=$(wait_for main_window 20) || fail "no main window with a saved game on the command line"
 startup_ms=$(( $(date +%s%3N) - start_ms ))
 log "start-up with a saved game: ${startup_ms} ms to the main window"
-sleep 1.5
-shot 41-after-restart
-same_board 40-before-quit 41-after-restart || fail "the restarted game shows another position"
+shows_saved_board() { shot 41-after-restart && same_board 40-before-quit 41-after-restart; }
+until_true 10 shows_saved_board || fail "the restarted game shows another position"
 save_unix=$second_unix
 save_quietly || fail "Save of the restarted game wrote nothing"
 [ "$(record_count)" -eq "$moves_saved" ] || fail "restarted game has $(record_count "$second_unix") moves, saved $moves_saved"
 
 # --- the three window sizes -------------------------------------------------------------------
+has_size() { read_geometry; [ "${win_w}x${win_h}" = "$1" ]; }
 for size in 640x480 800x600 1024x768; do
   focus_main
   xdotool key alt+v z "${size:0:1}"
-  sleep 1
-  read_geometry
+  until_true 10 has_size "$size" || fail "the window is ${win_w}x${win_h}, not $size"
   shot "50-size-$size"
   log "size $size: window ${win_w}x${win_h}"
 done
