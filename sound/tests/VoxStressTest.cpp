@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "sound/VoxSound.h"
@@ -22,6 +23,13 @@ constexpr int kSlots = 10;
 int StressSeconds() {
     const char* s = std::getenv("QDP_STRESS_SECONDS");
     return s && std::atoi(s) > 0 ? std::atoi(s) : 45;
+}
+
+// A failed run is replayed by giving its seed back.
+unsigned StressSeed() {
+    const char* s = std::getenv("QDP_STRESS_SEED");
+    return s && *s ? static_cast<unsigned>(std::strtoul(s, nullptr, 10))
+                   : static_cast<unsigned>(GetTickCount());
 }
 
 TEST(VoxStress, RandomOperationsOnBothThreads) {
@@ -53,6 +61,9 @@ TEST(VoxStress, RandomOperationsOnBothThreads) {
         }
         CloseHandle(m);
     });
+    const unsigned seed = StressSeed();
+    std::printf("seed %u\n", seed);
+    SCOPED_TRACE("replay with QDP_STRESS_SEED=" + std::to_string(seed));
     std::thread watchdog([&] {
         long last = -1;
         for (int quiet = 0; !stop; Sleep(100)) {
@@ -60,14 +71,12 @@ TEST(VoxStress, RandomOperationsOnBothThreads) {
             quiet = now == last ? quiet + 1 : 0;
             last = now;
             if (quiet > 150) {
-                std::fprintf(stderr, "no progress for 15 s: deadlock\n");
+                std::fprintf(stderr, "no progress for 15 s: deadlock (QDP_STRESS_SEED=%u)\n", seed);
                 std::_Exit(3);
             }
         }
     });
 
-    const unsigned seed = static_cast<unsigned>(GetTickCount());
-    std::printf("seed %u\n", seed);
     std::mt19937 rng(seed);
     std::set<int> loaded;  // static sounds of ours, kept until unloaded
     int streamsOpened = 0;
