@@ -103,7 +103,7 @@ void PressKey(UINT vk, bool control) {
         ::SetKeyboardState(keys);
     }
     view->PostMessage(WM_KEYDOWN, vk, 1);
-    PumpFor(150);
+    PumpWaiting();
     if (control) {
         BYTE keys[256] = {};
         ::GetKeyboardState(keys);
@@ -134,8 +134,7 @@ TEST(AcceleratorTest, SaveKeyOpensTheDialogOnlyWhenSaveIsAllowed) {
         state.enter();
         ModalResponder responder;
         responder.Answer(IDCANCEL);
-        PressKey('S', true);
-        PumpFor(300);
+        PressKey('S', true);  // an allowed Save's dialog is modal: answered before this returns
         const bool expected = (kTable[2].*state.column) == ON;
         EXPECT_EQ(responder.Seen().size(), expected ? 1u : 0u) << state.name;
     }

@@ -112,7 +112,7 @@ TEST(NewGameDialogTest, ChoosingTheSecondComputerTurnsTheOtherSideHuman) {
         return IDOK;
     });
     Doc().NewGame();
-    PumpFor(300);
+    PumpUntil(HumanMayMove, 3000);  // the new game's first turn
     EXPECT_EQ(Game().GetPlayerType(0), PLAYER_HUMAN);
     EXPECT_EQ(Game().GetPlayerType(1), PLAYER_HUMAN);
     EXPECT_EQ(Game().GetLevel(), 2) << "the checked level is stored although greyed";

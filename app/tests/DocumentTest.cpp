@@ -56,7 +56,7 @@ TEST(SavedGameTest, RoundTripIs1049BytesAndRestoresThePosition) {
         responder.Answer(IDNO);  // "Save changes?" about the move just made
         ASSERT_NE(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr);
     }
-    PumpFor(300);
+    PumpWaiting();
     EXPECT_EQ(Game().GetMoveList()->GetCount(), 2);
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);
     EXPECT_FALSE(Doc().IsModified());
@@ -111,7 +111,7 @@ TEST(SavedGameTest, EveryBadFileIsRefusedAndTheGameStaysAsItWas) {
         responder.Answer(IDNO);  // "Save changes?": no
         responder.Answer(IDOK);  // the refusal
         EXPECT_EQ(AfxGetApp()->OpenDocumentFile(path.c_str()), nullptr) << b.what;
-        PumpFor(200);
+        PumpUntil([&] { return responder.AllAnswered(); }, 3000);
         bool refused = false;
         for (const SeenDialog& seen : responder.Seen()) {
             refused = refused || seen.text.find("Unexpected file format.") != std::string::npos;
@@ -166,7 +166,7 @@ TEST(FileDialogTest, SavingOverAnExistingGameAsksFirst) {
         CString path;
         EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE,
                                                OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
-        PumpFor(100);
+        PumpUntil([&] { return responder.AllAnswered(); }, 3000);
         EXPECT_EQ(responder.Seen().size(), 2u) << typed << ": no overwrite question";
     }
 }

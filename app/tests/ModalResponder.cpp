@@ -73,6 +73,10 @@ void PumpFor(DWORD milliseconds) {
     PumpUntil([] { return false; }, milliseconds);
 }
 
+void PumpWaiting() {
+    PumpUntil([] { return true; }, 0);
+}
+
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds) {
     const DWORD start = ::GetTickCount();
     for (;;) {

@@ -44,5 +44,8 @@ private:
 
 // Runs the thread's messages for the given time.
 void PumpFor(DWORD milliseconds);
+// Runs the messages waiting in the thread's queue, and those that they post, until none is
+// left: what was posted or sent so far has been handled (timers that are not yet due wait).
+void PumpWaiting();
 // Runs messages until the condition holds or the time is up; returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds);

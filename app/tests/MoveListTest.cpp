@@ -25,7 +25,7 @@ void ClickEntry(int i) {
     const LPARAM at = MAKELPARAM(item.left + item.Width() / 2, item.top + item.Height() / 2);
     List().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
     List().SendMessage(WM_LBUTTONUP, 0, at);
-    PumpFor(200);
+    PumpWaiting();
 }
 
 TEST(MoveListTest, NewGameShowsTheHeadingAndMovesFollow) {
@@ -66,7 +66,7 @@ TEST(MoveListTest, ClickGoesToThatPositionLeavingAHumanToMove) {
     EXPECT_EQ(List().GetCurSel(), 1);
 
     Game().GoToEnd();
-    PumpFor(100);
+    PumpWaiting();
     Game().SetPlayerType(1, PLAYER_COMPUTER);  // White is the computer; Black to move
     ClickEntry(1);                             // White would be to move there: one move further
     EXPECT_EQ(Game().GetMoveList()->GetPosition(), 2);

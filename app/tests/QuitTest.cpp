@@ -37,7 +37,7 @@ TEST(QuitTest, WhileTheComputerSearchesTheQuitWaitsAndNoLetsItThinkAgain) {
     {
         ModalResponder responder;
         Frame().SendMessage(WM_CLOSE);
-        PumpFor(100);
+        PumpWaiting();
         EXPECT_TRUE(responder.Seen().empty()) << "no question during the search";
     }
     EXPECT_EQ(QdpApp()->m_nPendingCmd, PENDING_CLOSE);
@@ -50,7 +50,7 @@ TEST(QuitTest, WhileTheComputerSearchesTheQuitWaitsAndNoLetsItThinkAgain) {
     ModalResponder responder;
     responder.Answer(IDNO);
     Frame().OnClose();
-    PumpFor(500);
+    PumpUntil([&] { return Game().GetMoveList()->GetCount() == count + 1; }, 5000);
     EXPECT_EQ(responder.Seen().size(), 1u);
     EXPECT_EQ(Game().GetMoveList()->GetCount(), count + 1) << "the computer moved after No";
 }

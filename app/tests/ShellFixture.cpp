@@ -2,11 +2,11 @@
 
 #include "app/tests/ModalResponder.h"
 
-namespace {
 bool HumanMayMove() {
     return Game().m_bInputEnabled && Game().IsHumanToMove() && !Game().m_bGameOver;
 }
 
+namespace {
 // The two moves of the prepared states: Black in column 3, White in column 4.
 void PlayOpening() {
     PlayColumn(3);

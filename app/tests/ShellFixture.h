@@ -21,6 +21,8 @@ CMainFrame& Frame();
 CQdpDoc& Doc();
 CQdpGame& Game();
 
+// A running game waits for a local human's move.
+bool HumanMayMove();
 // Starts a game between two humans (no dialog) and plays the given columns.
 void StartTwoHumanGame();
 bool PlayColumn(int column);  // by a click on the board view; false when no move was made

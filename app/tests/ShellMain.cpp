@@ -24,7 +24,7 @@ bool QuitThroughTheQuestion() {
     ModalResponder responder;
     responder.Answer(IDYES);
     ::SendMessage(frame, WM_CLOSE, 0, 0);
-    PumpFor(200);
+    PumpUntil([frame] { return !::IsWindow(frame); }, 3000);
     const int width =
         static_cast<int>(
             AfxGetApp()->GetProfileInt("IDS_REG_WINDOW_SETTINGS", "IDS_REG_RIGHT", -1)) -
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     PumpUntil([] { return !CSplashWindow::IsOpen(); }, 10000);
     s_startUp.splashMilliseconds = ::GetTickCount() - start;
     s_startUp.frameShownAfterSplash = Frame().IsWindowVisible() != FALSE;
-    PumpFor(200);
+    PumpWaiting();
 
     const HWND frame = Frame().m_hWnd;
     int result = RUN_ALL_TESTS();
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (::IsWindow(frame)) {
         Doc().SetModifiedFlag(FALSE);
         ::DestroyWindow(frame);
-        PumpFor(100);
+        PumpWaiting();
     }
     return result;
 }

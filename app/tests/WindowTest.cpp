@@ -70,7 +70,7 @@ TEST(PlacementRoundTripTest, TinyStoredPlacementComesBackAtTheSmallestSize) {
 
 TEST(SplitterTest, ColumnsTakeAQuarterAndThreeQuarters) {
     Frame().SendMessage(WM_COMMAND, ID_SCREEN_MEDIUM, 0);
-    PumpFor(100);
+    PumpWaiting();
     CRect panel, board, client;
     QdpApp()->GetStatsView()->GetWindowRect(&panel);
     QdpApp()->GetView()->GetWindowRect(&board);
@@ -85,7 +85,7 @@ TEST(SplitterTest, ColumnsTakeAQuarterAndThreeQuarters) {
     splitter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar.x, bar.y));
     splitter->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bar.x + 100, bar.y));
     splitter->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(bar.x + 100, bar.y));
-    PumpFor(100);
+    PumpWaiting();
     CRect after;
     QdpApp()->GetStatsView()->GetWindowRect(&after);
     EXPECT_EQ(after.Width(), panel.Width());
@@ -128,7 +128,7 @@ TEST_P(SplashInputTest, KeyAndButtonPressesCloseItAndAreConsumed) {
                               ? HTCLIENT
                               : 0;
     target->PostMessage(c.message, wParam, MAKELPARAM(20, 20));
-    PumpFor(300);
+    PumpWaiting();
     EXPECT_EQ(CSplashWindow::IsOpen(), !c.closes) << c.name;
     if (c.closes) {
         EXPECT_TRUE(Frame().IsWindowVisible()) << c.name;
