@@ -266,11 +266,7 @@ TEST_F(Game, AReleasedHostEndsTheJoinersSessionAfterItsLastMessages) {
         ASSERT_TRUE(joiner.ReceiveWithin(2000, text));
         EXPECT_EQ(text.Type(), 0x506u);
     }
-    Received lost;
-    ASSERT_TRUE(joiner.ReceiveWithin(2000, lost));
-    EXPECT_LT(GetTickCount() - start, 2000u);
-    EXPECT_EQ(lost.Type(), static_cast<DWORD>(DPSYS_SESSIONLOST));
-    EXPECT_EQ(lost.from, static_cast<DPID>(DPID_SYSMSG));
+    EXPECT_TRUE(joiner.SystemMessageWithin(DPSYS_SESSIONLOST, start, 2000));
     EXPECT_EQ(joiner.Send(white, MessageOfSize(0x502, 8)), DPERR_CONNECTIONLOST);
 }
 

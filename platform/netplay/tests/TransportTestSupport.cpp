@@ -148,6 +148,13 @@ bool TestCopy::ReceiveWithin(DWORD milliseconds, Received& message) {
     }
 }
 
+bool TestCopy::SystemMessageWithin(DWORD type, DWORD start, DWORD within) {
+    const DWORD spent = GetTickCount() - start;
+    Received message;
+    return spent < within && ReceiveWithin(within - spent, message) &&
+           message.from == DPID_SYSMSG && message.Type() == type;
+}
+
 std::vector<BYTE> MessageOfSize(DWORD type, size_t size) {
     std::vector<BYTE> data(size);
     for (size_t i = 0; i < size; ++i) data[i] = static_cast<BYTE>(i * 7 + size);

@@ -48,6 +48,9 @@ public:
     HRESULT Send(DPID from, const std::vector<BYTE>& data);
     // The next message, waiting for it at most that long; false when none came.
     bool ReceiveWithin(DWORD milliseconds, Received& message);
+    // Whether the next message is the system message of that type, arriving before
+    // `within` ms have passed since start (a GetTickCount value).
+    bool SystemMessageWithin(DWORD type, DWORD start, DWORD within);
 
 private:
     CNetPlayTransport* m_transport = nullptr;

@@ -1,0 +1,224 @@
+// Copies that do not keep to the protocol: clients that send garbage, too long a frame or
+// nothing leave the host's session unharmed; a host that breaks the protocol or falls
+// silent ends the joiner's session, as its departure would.
+#include "platform/netplay/SessionDirectory.h"
+#include "platform/netplay/tests/TransportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace netplay;
+
+namespace {
+
+// A connection to the host that is not one of the program's.
+class RawClient {
+public:
+    explicit RawClient(WORD port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        m_socket = ConnectWithin(address, GetTickCount() + 1000);
+    }
+    bool Connected() const { return m_socket.valid(); }
+    void Send(const std::vector<BYTE>& bytes) {
+        SendWithin(m_socket, bytes, GetTickCount() + 1000);
+    }
+    // Whether the host closed the connection within that time.
+    bool ClosedWithin(DWORD milliseconds) {
+        const DWORD deadline = GetTickCount() + milliseconds;
+        FrameAssembler assembler;
+        Frame frame;
+        while (ReceiveFrameWithin(m_socket, assembler, frame, deadline)) {
+        }
+        return TimeLeft(deadline) > 0;
+    }
+
+private:
+    CSocket m_socket;
+};
+
+std::vector<BYTE> Header(DWORD length, DWORD kind) {
+    std::vector<BYTE> bytes(8);
+    memcpy(&bytes[0], &length, 4);
+    memcpy(&bytes[4], &kind, 4);
+    return bytes;
+}
+
+std::vector<BYTE> Text(const char* text) { return std::vector<BYTE>(text, text + strlen(text)); }
+
+class Protocol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);  // for the raw clients and the made-up host
+        m_port = UseFreePort();
+        AnswerHostPrompt(m_port);
+    }
+    void TearDown() override { WSACleanup(); }
+    WORD m_port = 0;
+};
+
+TEST_F(Protocol, ClientsThatDoNotSpeakItLeaveTheHostsSessionUnharmed) {
+    TestCopy host;
+    ASSERT_EQ(host.Host(), DP_OK);
+    const DPID black = host.CreatePlayer("Black");
+    RawClient silent(m_port);
+    ASSERT_TRUE(silent.Connected());
+
+    TestCopy joiner;
+    ASSERT_EQ(joiner.Join(), DP_OK);  // while the silent one waits
+    const DPID white = joiner.CreatePlayer("White");
+
+    Hello hello;
+    hello.application = kTestApplication;
+    std::vector<BYTE> badMagic = HelloFrame(hello);
+    badMagic[8] ^= 0xFF;
+    const std::vector<BYTE> sends[] = {
+        Text("GET / HTTP/1.0\r\n\r\n"),            // a length far too long
+        Header(4097, kFrameHello),                 // one byte too long
+        Header(0, kFrameKeepAlive),                // not a hello
+        badMagic,                                  // not this protocol
+        Text("\x05\x00\x00\x00\x01\x00\x00\x00"),  // a hello cut short
+    };
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (const std::vector<BYTE>& bytes : sends) {
+        clients.push_back(std::make_unique<RawClient>(m_port));
+        ASSERT_TRUE(clients.back()->Connected());
+        clients.back()->Send(bytes);
+    }
+    for (size_t i = 0; i + 1 < clients.size(); ++i)
+        EXPECT_TRUE(clients[i]->ClosedWithin(1000)) << i;
+    EXPECT_TRUE(clients.back()->ClosedWithin(kHelloTime + 1000));
+    EXPECT_TRUE(silent.ClosedWithin(kHelloTime + 1000));
+
+    Received created;
+    ASSERT_TRUE(host.ReceiveWithin(2000, created));
+    EXPECT_EQ(created.Type(), static_cast<DWORD>(DPSYS_CREATEPLAYERORGROUP));
+    ASSERT_EQ(host.Send(black, MessageOfSize(0x502, 8)), DP_OK);
+    ASSERT_EQ(joiner.Send(white, MessageOfSize(0x503, 4)), DP_OK);
+    Received atJoiner;
+    Received atHost;
+    ASSERT_TRUE(joiner.ReceiveWithin(2000, atJoiner));
+    ASSERT_TRUE(host.ReceiveWithin(2000, atHost));
+    EXPECT_EQ(atJoiner.Type(), 0x502u);
+    EXPECT_EQ(atHost.Type(), 0x503u);
+    TestCopy third;
+    EXPECT_EQ(third.Enumerate().size(), 1u);
+}
+
+// A host of our making: it answers one description and one join like a real one, then, once
+// the joiner has created its player, sends what the test gives it and keeps the connection
+// open until the test ends.
+class FakeHost {
+public:
+    FakeHost(WORD port, std::vector<BYTE> afterJoin)
+        : m_listener(ListenOn(port)), m_afterJoin(std::move(afterJoin)) {
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~FakeHost() {
+        m_done = true;
+        m_thread.join();
+    }
+    bool Listening() const { return m_listener.valid(); }
+
+private:
+    void Serve() {
+        SessionDescription description;
+        description.session.instance = kTestApplication;
+        description.session.application = kTestApplication;
+        description.players.push_back({2, std::string("Black"), std::nullopt});
+        CSocket joined;
+        for (int answered = 0; answered < 2 && !m_done;) {
+            CSocket client = AcceptWithin(500);
+            if (!client.valid()) continue;
+            FrameAssembler assembler;
+            Frame frame;
+            Hello hello;
+            if (!ReceiveFrameWithin(client, assembler, frame, GetTickCount() + 1000) ||
+                !ReadHello(frame, hello))
+                continue;
+            const bool join = hello.request == kRequestJoin;
+            SendWithin(client,
+                       DescriptionFrames(description, join ? kFrameAccept : kFrameEnd, 0x10002),
+                       GetTickCount() + 1000);
+            ++answered;
+            if (join) joined = std::move(client);
+        }
+        // the fault comes once the joiner has its player, as a game's messages would
+        FrameAssembler assembler;
+        Frame frame;
+        while (joined.valid() &&
+               ReceiveFrameWithin(joined, assembler, frame, GetTickCount() + 2000))
+            if (frame.kind == kFramePlayerCreated) {
+                SendWithin(joined, m_afterJoin, GetTickCount() + 1000);
+                break;
+            }
+        const DWORD start = GetTickCount();
+        while (!m_done && GetTickCount() - start < 20000) Sleep(10);
+    }
+
+    CSocket AcceptWithin(DWORD milliseconds) {
+        fd_set set;
+        FD_ZERO(&set);
+        FD_SET(m_listener.get(), &set);
+        timeval wait{0, static_cast<long>(milliseconds) * 1000};
+        if (select(0, &set, nullptr, nullptr, &wait) <= 0) return CSocket();
+        return CSocket(accept(m_listener.get(), nullptr, nullptr));
+    }
+
+    CSocket m_listener;
+    std::vector<BYTE> m_afterJoin;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+std::vector<BYTE> MessageFrom(DPID from, size_t size) {
+    FrameWriter frame(kFrameMessage);
+    const std::vector<BYTE> data = MessageOfSize(0x502, size);
+    return frame.Word(from).Word(0).Bytes(data.data(), data.size()).Frame();
+}
+
+std::vector<BYTE> Join(std::vector<BYTE> a, const std::vector<BYTE>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct HostFault {
+    const char* what;
+    std::vector<BYTE> bytes;  // sent after the last good message
+    DWORD within;             // ms until the joiner counts its session lost
+};
+
+TEST_F(Protocol, AHostThatBreaksItOrFallsSilentEndsTheJoinersSession) {
+    const HostFault faults[] = {
+        {"too long a frame", Header(4097, kFrameMessage), 2000},
+        {"an unknown frame", Header(0, 99), 2000},
+        {"an empty message", MessageFrom(2, 0), 2000},
+        {"a message from nobody in the session", MessageFrom(77, 8), 2000},
+        {"a player that is already there", PlayerFrame(kFramePlayerCreated, {2, "Black", {}}),
+         2000},
+        {"silence", {}, 15000},
+    };
+    for (const HostFault& fault : faults) {
+        const WORD port = UseFreePort();
+        AnswerHostPrompt(port);
+        const FakeHost host(port, Join(MessageFrom(2, 8), fault.bytes));
+        ASSERT_TRUE(host.Listening());
+        TestCopy joiner;
+        ASSERT_EQ(joiner.Join(), DP_OK) << fault.what;
+        const DPID white = joiner.CreatePlayer("White");
+        EXPECT_EQ(white, 0x10002u) << fault.what;
+        const DWORD start = GetTickCount();
+        Received good;
+        ASSERT_TRUE(joiner.ReceiveWithin(2000, good)) << fault.what;
+        EXPECT_EQ(good.Type(), 0x502u) << fault.what;
+        EXPECT_TRUE(joiner.SystemMessageWithin(DPSYS_SESSIONLOST, start, fault.within))
+            << fault.what;
+    }
+}
+
+}  // namespace
