@@ -1,11 +1,16 @@
-// Benchmark: plays 50 short games in the real application and prints, after each, the process's
-// GDI and user objects and its memory, to show that nothing grows from game to game.
+// Benchmark: plays 50 short games in the real application and prints, after each, the
+// process's GDI objects, windows and heap use, to show that nothing grows from game to game.
+// Between games it goes idle as the application's message loop does, so that what the idle
+// time frees (the framework's temporary objects) does not count as growth.
+// Run under Wine: app_bench_games.exe (it reads no arguments: the application takes them as a
+// file to open).
 #include <windows.h>
 #include <psapi.h>
 
 #include <cstdio>
 
 #include "app/SplashWindow.h"
+#include "app/bench/ProcessUsage.h"
 #include "app/tests/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 
@@ -16,22 +21,46 @@ CQdpDoc& Doc() { return *QdpApp()->GetDocument(); }
 CQdpGame& Game() { return Doc().m_game; }
 
 namespace {
-struct Usage {
-    DWORD gdi;
-    DWORD user;
-    SIZE_T privateBytes;
-};
 
-Usage Measure() {
+bool MessageWaiting() {
+    MSG msg;
+    return ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != 0;
+}
+
+// What the application's loop does once its queue is empty: the idle passes in turn until one
+// says there is no more to do, starting again after any message that arrives meanwhile.
+void GoIdle() {
+    for (int round = 0; round < 100; ++round) {
+        PumpUntil([] { return true; }, 0);
+        LONG count = 0;
+        while (!MessageWaiting() && theApp.OnIdle(count)) ++count;
+        if (!MessageWaiting()) return;
+    }
+}
+
+// Committed memory; Wine reports no private usage, the page-file usage stands for it.
+SIZE_T CommittedBytes() {
     PROCESS_MEMORY_COUNTERS_EX counters{};
     counters.cb = sizeof counters;
     ::GetProcessMemoryInfo(::GetCurrentProcess(),
                            reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    // Wine reports no private usage; the page-file usage stands for the committed memory.
-    return {::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS),
-            ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS),
-            counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage};
+    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
 }
+
+void PrintGrowth(const ProcessUsage& first, const ProcessUsage& last, SIZE_T firstCommitted,
+                 SIZE_T lastCommitted, int games) {
+    std::printf("growth from game 1 to game %d: gdi %+ld", games, last.gdi - first.gdi);
+    for (int type = 1; type <= OBJ_COLORSPACE; ++type) {
+        const long change = last.gdiByType[type] - first.gdiByType[type];
+        if (change != 0) std::printf(" (%s %+ld)", GdiTypeName(type), change);
+    }
+    std::printf(", windows %+ld, heap %+ld bytes in %+ld blocks, committed %+ld KB\n",
+                last.windows - first.windows,
+                static_cast<long>(last.heapBytes) - static_cast<long>(first.heapBytes),
+                last.heapBlocks - first.heapBlocks,
+                (static_cast<long>(lastCommitted) - static_cast<long>(firstCommitted)) / 1024);
+}
+
 }  // namespace
 
 int main() {
@@ -39,29 +68,32 @@ int main() {
     if (!theApp.InitInstance()) return 3;
     PumpUntil([] { return !CSplashWindow::IsOpen(); }, 10000);
     constexpr int kGames = 50;
-    Usage first{};
+    ProcessUsage first;
+    SIZE_T firstCommitted = 0;
     for (int game = 1; game <= kGames; ++game) {
-        ModalResponder responder;
-        responder.Answer(IDOK);  // the game-over message
-        StartTwoHumanGame();
-        // Black wins upwards in column 0 in seven moves.
-        for (int column : {0, 1, 0, 1, 0, 1, 0}) PlayColumn(column);
-        PumpUntil([&] { return responder.AllAnswered(); }, 5000);
-        PumpFor(100);
-        const Usage now = Measure();
-        if (game == 1) first = now;
-        std::fflush(stdout);
-        std::printf("game %2d: over=%d gdi=%lu user=%lu private=%lu KB\n", game,
-                    Game().m_bGameOver ? 1 : 0, now.gdi, now.user,
-                    static_cast<unsigned long>(now.privateBytes / 1024));
-        if (game == kGames) {
-            std::printf(
-                "growth from game 1 to game %d: gdi %+ld, user %+ld, private %+ld KB\n", kGames,
-                static_cast<long>(now.gdi) - static_cast<long>(first.gdi),
-                static_cast<long>(now.user) - static_cast<long>(first.user),
-                (static_cast<long>(now.privateBytes) - static_cast<long>(first.privateBytes)) /
-                    1024);
+        {
+            ModalResponder responder;
+            responder.Answer(IDOK);  // the game-over message
+            StartTwoHumanGame();
+            // Black wins upwards in column 0 in seven moves.
+            for (int column : {0, 1, 0, 1, 0, 1, 0}) PlayColumn(column);
+            PumpUntil([&] { return responder.AllAnswered(); }, 5000);
         }
+        GoIdle();
+        const ProcessUsage now = MeasureProcessUsage();
+        const SIZE_T committed = CommittedBytes();
+        if (game == 1) {
+            first = now;
+            firstCommitted = committed;
+        }
+        std::printf(
+            "game %2d: over=%d gdi=%ld windows=%ld heap=%lu bytes in %ld blocks, "
+            "committed=%lu KB\n",
+            game, Game().m_bGameOver ? 1 : 0, now.gdi, now.windows,
+            static_cast<unsigned long>(now.heapBytes), now.heapBlocks,
+            static_cast<unsigned long>(committed / 1024));
+        if (game == kGames) PrintGrowth(first, now, firstCommitted, committed, kGames);
+        std::fflush(stdout);
     }
     Doc().SetModifiedFlag(FALSE);
     ::DestroyWindow(Frame().m_hWnd);
