@@ -5,7 +5,6 @@
 // Run under Wine: app_bench_games.exe (it reads no arguments: the application takes them as a
 // file to open).
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdio>
 
@@ -38,27 +37,18 @@ void GoIdle() {
     }
 }
 
-// Committed memory; Wine reports no private usage, the page-file usage stands for it.
-SIZE_T CommittedBytes() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(),
-                           reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
-}
-
-void PrintGrowth(const ProcessUsage& first, const ProcessUsage& last, SIZE_T firstCommitted,
-                 SIZE_T lastCommitted, int games) {
-    std::printf("growth from game 1 to game %d: gdi %+ld", games, last.gdi - first.gdi);
+void PrintGrowth(int from, const ProcessUsage& first, int to, const ProcessUsage& last) {
+    std::printf("growth from game %d to game %d: gdi %+ld", from, to, last.gdi - first.gdi);
     for (int type = 1; type <= OBJ_COLORSPACE; ++type) {
         const long change = last.gdiByType[type] - first.gdiByType[type];
         if (change != 0) std::printf(" (%s %+ld)", GdiTypeName(type), change);
     }
-    std::printf(", windows %+ld, heap %+ld bytes in %+ld blocks, committed %+ld KB\n",
-                last.windows - first.windows,
-                static_cast<long>(last.heapBytes) - static_cast<long>(first.heapBytes),
-                last.heapBlocks - first.heapBlocks,
-                (static_cast<long>(lastCommitted) - static_cast<long>(firstCommitted)) / 1024);
+    std::printf(
+        ", windows %+ld, heap %+ld bytes in %+ld blocks, committed %+ld KB\n",
+        last.windows - first.windows,
+        static_cast<long>(last.heapBytes) - static_cast<long>(first.heapBytes),
+        last.heapBlocks - first.heapBlocks,
+        (static_cast<long>(last.committedBytes) - static_cast<long>(first.committedBytes)) / 1024);
 }
 
 }  // namespace
@@ -68,8 +58,8 @@ int main() {
     if (!theApp.InitInstance()) return 3;
     PumpUntil([] { return !CSplashWindow::IsOpen(); }, 10000);
     constexpr int kGames = 50;
-    ProcessUsage first;
-    SIZE_T firstCommitted = 0;
+    // After the first game and after the second, which starts from what the first one kept.
+    ProcessUsage afterFirst, afterSecond;
     for (int game = 1; game <= kGames; ++game) {
         {
             ModalResponder responder;
@@ -81,18 +71,18 @@ int main() {
         }
         GoIdle();
         const ProcessUsage now = MeasureProcessUsage();
-        const SIZE_T committed = CommittedBytes();
-        if (game == 1) {
-            first = now;
-            firstCommitted = committed;
-        }
+        if (game == 1) afterFirst = now;
+        if (game == 2) afterSecond = now;
         std::printf(
             "game %2d: over=%d gdi=%ld windows=%ld heap=%lu bytes in %ld blocks, "
             "committed=%lu KB\n",
             game, Game().m_bGameOver ? 1 : 0, now.gdi, now.windows,
             static_cast<unsigned long>(now.heapBytes), now.heapBlocks,
-            static_cast<unsigned long>(committed / 1024));
-        if (game == kGames) PrintGrowth(first, now, firstCommitted, committed, kGames);
+            static_cast<unsigned long>(now.committedBytes / 1024));
+        if (game == kGames) {
+            PrintGrowth(1, afterFirst, kGames, now);
+            PrintGrowth(2, afterSecond, kGames, now);
+        }
         std::fflush(stdout);
     }
     Doc().SetModifiedFlag(FALSE);

@@ -1,5 +1,7 @@
 #include "app/bench/ProcessUsage.h"
 
+#include <psapi.h>
+
 #include <algorithm>
 
 namespace {
@@ -58,6 +60,15 @@ void CountHeapUse(ProcessUsage& usage) {
     }
 }
 
+// Wine reports no private usage; the page-file usage stands for the committed memory there.
+SIZE_T CommittedBytes() {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(),
+                           reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+}
+
 }  // namespace
 
 ProcessUsage MeasureProcessUsage() {
@@ -65,6 +76,7 @@ ProcessUsage MeasureProcessUsage() {
     CountGdiObjects(usage);
     usage.windows = CountWindows();
     CountHeapUse(usage);
+    usage.committedBytes = CommittedBytes();
     return usage;
 }
 

@@ -1,6 +1,6 @@
-// What the process holds at one moment: GDI objects, windows and heap memory, each read in a
-// way that also works under Wine (where GetGuiResources answers 0 and the memory counters
-// give no private usage).
+// What the process holds at one moment: GDI objects, windows, heap and committed memory, each read
+// in a way that also works under Wine (where GetGuiResources answers 0 and the memory counters give
+// no private usage).
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,7 @@ struct ProcessUsage {
     long windows = 0;      // the process's windows, top-level, child and message-only
     SIZE_T heapBytes = 0;  // bytes in use in all the process's heaps
     long heapBlocks = 0;
+    SIZE_T committedBytes = 0;  // the private usage, or under Wine the page-file usage
 };
 
 ProcessUsage MeasureProcessUsage();
