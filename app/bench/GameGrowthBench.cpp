@@ -30,7 +30,7 @@ bool MessageWaiting() {
 // says there is no more to do, starting again after any message that arrives meanwhile.
 void GoIdle() {
     for (int round = 0; round < 100; ++round) {
-        PumpUntil([] { return true; }, 0);
+        PumpWaiting();
         LONG count = 0;
         while (!MessageWaiting() && theApp.OnIdle(count)) ++count;
         if (!MessageWaiting()) return;
