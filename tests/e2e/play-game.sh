@@ -90,7 +90,12 @@ save_quietly || fail "Save of the restarted game wrote nothing"
 [ "$(record_count)" -eq "$moves_saved" ] || fail "restarted game has $(record_count "$second_unix") moves, saved $moves_saved"
 
 # --- the three window sizes -------------------------------------------------------------------
-has_size() { read_geometry; [ "${win_w}x${win_h}" = "$1" ]; }
+# The window has the size chosen, less what a window manager's frame would take.
+has_size() {
+  read_geometry
+  local dw=$(( ${1%x*} - win_w )) dh=$(( ${1#*x} - win_h ))
+  [ $dw -ge 0 ] && [ $dw -le 16 ] && [ $dh -ge 0 ] && [ $dh -le 32 ]
+}
 for size in 640x480 800x600 1024x768; do
   focus_main
   xdotool key alt+v z "${size:0:1}"
