@@ -1,14 +1,16 @@
 // Finds the sample format and the samples of a RIFF WAVE file, trusting nothing in it: every
-// chunk must lie inside the file, the format must be plain PCM that a sound device can take,
-// and the samples must be there in full. Makes no platform calls.
+// chunk but the samples must lie inside the file, the format must be PCM that a sound device
+// can take, and a "data" chunk that claims more than the file holds gives the whole samples
+// that are there. Makes no platform calls.
 #pragma once
 
 #include <cstdint>
 
 namespace riff {
 
-// The 18-byte little-endian format record (WAVEFORMATEX). A parsed format always has
-// extraSize 0: a 16-byte "fmt " chunk has none, and PCM carries no extra bytes.
+// The 18-byte little-endian format record (WAVEFORMATEX). A parsed format is always plain
+// PCM with extraSize 0: the extensible form of PCM is handed on as plain PCM, and whatever
+// follows the PCM fields in a longer "fmt " chunk is not passed on.
 struct WaveFormat {
     std::uint16_t formatTag = 0;
     std::uint16_t channels = 0;
@@ -22,7 +24,7 @@ struct WaveFormat {
 struct WaveLayout {
     WaveFormat format;
     std::uint32_t dataOffset = 0;  // file offset of the first sample
-    std::uint32_t dataSize = 0;    // size of the "data" chunk
+    std::uint32_t dataSize = 0;    // whole sample frames of the "data" chunk inside the file
 };
 
 // Random access to the bytes of a wave file or image.
@@ -48,13 +50,12 @@ private:
 
 enum class WaveError {
     None,
-    NotRiffWave,     // no "RIFF" header of form type "WAVE"
-    NoFormat,        // no complete "fmt " chunk inside the RIFF chunk
-    BadFormatSize,   // a "fmt " chunk of neither 16 nor 18 bytes
-    NotPcm,          // a format other than PCM
-    BadPcmFields,    // channels, bits, rate, block alignment or byte rate that PCM cannot have
-    NoData,          // no "data" chunk inside the RIFF chunk
-    DataBeyondFile,  // the "data" chunk claims more bytes than the file has
+    NotRiffWave,    // no "RIFF" header of form type "WAVE"
+    NoFormat,       // no complete "fmt " chunk inside the RIFF chunk
+    BadFormatSize,  // a "fmt " chunk too short for its format
+    NotPcm,         // a format other than PCM, plain or extensible
+    BadPcmFields,   // channels, bits, rate, block alignment or byte rate that PCM cannot have
+    NoData,         // no "data" chunk inside the RIFF chunk
 };
 
 // Searches the RIFF chunk for "fmt " and "data", in either order.

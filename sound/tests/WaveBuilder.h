@@ -29,7 +29,7 @@ struct Pcm {
     std::uint16_t Align() const { return static_cast<std::uint16_t>(channels * bits / 8); }
 };
 
-// A "fmt " chunk of 16 bytes, or 18 with an extra-size field of 0.
+// A "fmt " chunk of 16 bytes, or longer with zeros after the PCM fields.
 inline Bytes FormatChunk(const Pcm& pcm, std::uint32_t size = 16) {
     Bytes b;
     PutId(b, "fmt ");
@@ -41,6 +41,23 @@ inline Bytes FormatChunk(const Pcm& pcm, std::uint32_t size = 16) {
     Put16(b, pcm.Align());
     Put16(b, pcm.bits);
     while (b.size() < 8 + size) b.push_back(0);
+    return b;
+}
+
+// A 40-byte "fmt " chunk of the extensible format whose sub-format is the plain format tag
+// given (1 is PCM).
+inline Bytes ExtensibleFormatChunk(const Pcm& pcm, std::uint16_t subFormat = 1) {
+    Pcm outer = pcm;
+    outer.tag = 0xFFFE;
+    Bytes b = FormatChunk(outer, 16);
+    b[4] = 40;
+    Put16(b, 22);                         // extra size
+    Put16(b, pcm.bits);                   // valid bits
+    Put32(b, pcm.channels == 1 ? 4 : 3);  // centre, or front left and right
+    Put32(b, subFormat);                  // the sub-format GUID
+    for (const std::uint8_t tail :
+         {0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
+        b.push_back(tail);
     return b;
 }
 

@@ -26,6 +26,8 @@ inline std::vector<WaveCase> WaveCases() {
     const Pcm mono16{1, 44100, 16};
     Pcm adpcm = stereo16;
     adpcm.tag = 2;
+    Pcm extensible = stereo16;
+    extensible.tag = 0xFFFE;
     Pcm noChannels = stereo16;
     noChannels.channels = 0;
     Pcm twelveBits = stereo16;
@@ -42,12 +44,30 @@ inline std::vector<WaveCase> WaveCases() {
                    hugeChunk[12 + 7] = 0xFF;
     Bytes oddTail = Riff({FormatChunk(mono8), Chunk("data", Samples(1001), false)});
 
-    const std::uint32_t afterFmt16 = 12 + 24 + 8, afterFmt18 = 12 + 26 + 8;
+    const std::uint32_t afterFmt16 = 12 + 24 + 8, afterFmt18 = 12 + 26 + 8,
+                        afterFmt20 = 12 + 28 + 8, afterFmt40 = 12 + 48 + 8;
     return {
         {"pcm16_stereo_fmt16", Riff({FormatChunk(stereo16), DataChunk(1000)}), WaveError::None,
          afterFmt16, 1000, stereo16},
         {"pcm16_stereo_fmt18", Riff({FormatChunk(stereo16, 18), DataChunk(1000)}), WaveError::None,
          afterFmt18, 1000, stereo16},
+        {"pcm16_stereo_fmt20", Riff({FormatChunk(stereo16, 20), DataChunk(1000)}), WaveError::None,
+         afterFmt20, 1000, stereo16},
+        {"pcm16_stereo_fmt40", Riff({FormatChunk(stereo16, 40), DataChunk(1000)}), WaveError::None,
+         afterFmt40, 1000, stereo16},
+        {"extensible_pcm16_stereo", Riff({ExtensibleFormatChunk(stereo16), DataChunk(1000)}),
+         WaveError::None, afterFmt40, 1000, stereo16},
+        {"extensible_pcm8_mono", Riff({ExtensibleFormatChunk(mono8), DataChunk(500)}),
+         WaveError::None, afterFmt40, 500, mono8},
+        {"data_truncated", Truncated(Riff({FormatChunk(stereo16), DataChunk(1000)}), 401),
+         WaveError::None, afterFmt16, 596, stereo16},
+        {"data_size_huge",
+         [&] {
+             Bytes b = Riff({FormatChunk(stereo16), DataChunk(16)});
+             b[afterFmt16 - 1] = 0x7F;
+             return b;
+         }(),
+         WaveError::None, afterFmt16, 16, stereo16},
         {"pcm16_mono", Riff({FormatChunk(mono16), DataChunk(882)}), WaveError::None, afterFmt16,
          882, mono16},
         {"pcm8_mono", Riff({FormatChunk(mono8), DataChunk(500)}), WaveError::None, afterFmt16, 500,
@@ -97,19 +117,12 @@ inline std::vector<WaveCase> WaveCases() {
         {"no_data", Riff({FormatChunk(stereo16), Chunk("LIST", Samples(6))}), WaveError::NoData},
         {"data_past_riff_size", Riff({FormatChunk(stereo16), DataChunk(40)}, 4 + 24),
          WaveError::NoData},
-        {"data_truncated", Truncated(Riff({FormatChunk(stereo16), DataChunk(1000)}), 400),
-         WaveError::DataBeyondFile},
-        {"data_size_huge",
-         [&] {
-             Bytes b = Riff({FormatChunk(stereo16), DataChunk(16)});
-             b[afterFmt16 - 1] = 0x7F;
-             return b;
-         }(),
-         WaveError::DataBeyondFile},
         {"fmt_14", Riff({FormatChunk(stereo16, 14), DataChunk(100)}), WaveError::BadFormatSize},
-        {"fmt_20", Riff({FormatChunk(stereo16, 20), DataChunk(100)}), WaveError::BadFormatSize},
-        {"fmt_40", Riff({FormatChunk(stereo16, 40), DataChunk(100)}), WaveError::BadFormatSize},
+        {"extensible_fmt18", Riff({FormatChunk(extensible, 18), DataChunk(100)}),
+         WaveError::BadFormatSize},
         {"not_pcm", Riff({FormatChunk(adpcm), DataChunk(100)}), WaveError::NotPcm},
+        {"extensible_float", Riff({ExtensibleFormatChunk(stereo16, 3), DataChunk(100)}),
+         WaveError::NotPcm},
         {"no_channels", Riff({FormatChunk(noChannels), DataChunk(100)}), WaveError::BadPcmFields},
         {"twelve_bits", Riff({FormatChunk(twelveBits), DataChunk(100)}), WaveError::BadPcmFields},
         {"zero_rate", Riff({FormatChunk(noRate), DataChunk(100)}), WaveError::BadPcmFields},
