@@ -182,8 +182,13 @@ void CSoundManager::SaveSettings() {
     CWinApp* pApp = AfxGetApp();
     SoundUseFamilyProfile();
     const CString section = Text(IDS_SOUND_SECTION);
-    pApp->WriteProfileInt(section, Text(IDS_REG_STONE_ON), AreEffectsOn() ? 1 : 0);
-    pApp->WriteProfileInt(section, Text(IDS_REG_STONE_VOL), GetEffectsVolume());
+    // Without a sound device this run had no stone sound to describe: the player's stored
+    // choice goes back as it was read, for the next run that has a device.
+    const bool deviceStarted = m_hWnd != nullptr;
+    pApp->WriteProfileInt(section, Text(IDS_REG_STONE_ON),
+                          deviceStarted ? (AreEffectsOn() ? 1 : 0) : m_bEffectsOn);
+    pApp->WriteProfileInt(section, Text(IDS_REG_STONE_VOL),
+                          deviceStarted ? GetEffectsVolume() : m_nEffectsVolume);
     pApp->WriteProfileInt(section, Text(IDS_REG_BGM_TRACK), m_nTrack);
     pApp->WriteProfileInt(section, Text(IDS_REG_BGM_VOLUME), m_nMusicVolume);
     SoundUseProductProfile();

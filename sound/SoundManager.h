@@ -55,6 +55,6 @@ private:
     int m_nEffectsVolume = 0;
     int m_nTrack = 4;
     int m_nMusicId = -1;
-    HWND m_hWnd = nullptr;
+    HWND m_hWnd = nullptr;  // set only once a sound device has started
     int m_nMusicVolume = 0;
 };

@@ -82,4 +82,24 @@ TEST(NoDevice, TheManagerRunsSilentlyAndTheDialogStillLists) {
     soundtest::ForgetSettings();
 }
 
+TEST(NoDevice, TheStoredSettingsOutliveARunWithoutADevice) {
+    soundtest::ForgetSettings();
+    soundtest::StoreSetting("StoneOnOff", 1);
+    soundtest::StoreSetting("StoneVol", DWORD(-12));
+    soundtest::StoreSetting("BGMTrack", 2);
+    soundtest::StoreSetting("BGMVolume", DWORD(-30));
+    soundtest::SoundFolder folder("nodevice_settings");
+    folder.AddSound("stone.wav", soundtest::ToneWave(2000, 0.07, 6000));
+    soundtest::MessageWindow window;
+    {
+        CSoundManager m;
+        EXPECT_FALSE(m.Init(window.Handle()));
+    }
+    EXPECT_EQ(soundtest::StoredSetting("StoneOnOff"), 1u) << "the stone sound stays switched on";
+    EXPECT_EQ(soundtest::StoredSetting("StoneVol"), DWORD(-12));
+    EXPECT_EQ(soundtest::StoredSetting("BGMTrack"), 2u);
+    EXPECT_EQ(soundtest::StoredSetting("BGMVolume"), DWORD(-30));
+    soundtest::ForgetSettings();
+}
+
 }  // namespace

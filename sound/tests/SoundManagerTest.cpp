@@ -49,8 +49,12 @@ TEST_F(SoundManagerTest, DefaultsBeforeAndAfterStart) {
         EXPECT_FALSE(m.AreEffectsOn());
         EXPECT_EQ(m.GetEffectsVolume(), 0);
         m.PlayStone();  // nothing loaded: nothing happens
+        EXPECT_TRUE(m.Init(window.Handle())) << "a device, and no stone file beside it";
+        EXPECT_FALSE(m.IsStoneLoaded());
+        EXPECT_FALSE(m.AreEffectsOn());
     }
-    // Written at exit without a stone sound: the switch and its volume read 0.
+    // Written at exit by a run with a device but without a stone sound: the switch and its
+    // volume read 0.
     EXPECT_EQ(soundtest::StoredSetting("StoneOnOff"), 0u);
     EXPECT_EQ(soundtest::StoredSetting("StoneVol"), 0u);
     EXPECT_EQ(soundtest::StoredSetting("BGMTrack"), 4u);
