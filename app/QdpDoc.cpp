@@ -184,15 +184,15 @@ void CQdpDoc::OnFileSave() {
     const CString path = GetPathName();
     const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
-        DoSave(path, TRUE);
+        SaveGame(path, TRUE);
     } else {
-        DoSave(nullptr, TRUE);
+        SaveGame(nullptr, TRUE);
     }
 }
 
-void CQdpDoc::OnFileSaveAs() { DoSave(nullptr, TRUE); }
+void CQdpDoc::OnFileSaveAs() { SaveGame(nullptr, TRUE); }
 
-BOOL CQdpDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+BOOL CQdpDoc::SaveGame(LPCTSTR lpszPathName, BOOL bReplace) {
     CQdpApp& app = *QdpApp();
     const std::string ext(static_cast<LPCTSTR>(app.m_strExt));
     CString name = lpszPathName != nullptr ? lpszPathName : "";

@@ -21,8 +21,10 @@ public:
     BOOL StoreGame(CArchive& ar);
     BOOL LoadGame(CArchive& ar);
 
-    // The document's own save; not the framework's CDocument::DoSave.
-    BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace);
+    // The document's own save, for Save and Save As. Named apart from the framework's
+    // CDocument::DoSave so as not to replace it: the framework's "save changes?" question
+    // keeps its own save and file dialog.
+    BOOL SaveGame(LPCTSTR lpszPathName, BOOL bReplace);
     // The New Game command, for the board view's "no game in progress" question.
     void NewGame();
 

@@ -40,10 +40,49 @@ ModalResponder::Action TypeName(std::string name) {
     };
 }
 
+std::vector<std::string> ComboTexts(HWND dialog, int id) {
+    std::vector<std::string> texts;
+    HWND combo = ::GetDlgItem(dialog, id);
+    const int count =
+        combo != nullptr ? static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0)) : 0;
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+TEST(SavedGameTest, SaveChangesYesSavesThroughTheFrameworksOwnDialog) {
+    EnterHumanToMove();
+    ASSERT_TRUE(Doc().IsModified());
+    ASSERT_TRUE(Doc().GetPathName().IsEmpty());
+    const std::string path = TempPath("asked.mquadrop");
+    ::DeleteFileA(path.c_str());
+    std::vector<std::string> filters;
+    {
+        ModalResponder responder;
+        responder.Answer(IDYES);  // "Save changes to Untitled?"
+        responder.Answer([&](HWND dialog) {
+            filters = ComboTexts(dialog, 1136);  // the file types
+            return TypeName(TempPath("asked"))(dialog);
+        });
+        EXPECT_TRUE(Doc().SaveModified());
+        EXPECT_TRUE(responder.AllAnswered());
+    }
+    // The game's own dialog offers its games only; the framework's adds every file.
+    EXPECT_EQ(filters, (std::vector<std::string>{"Mindcrafters Quadrop Games (*.mquadrop)",
+                                                 "All Files (*.*)"}));
+    const auto saved = ReadAll(path);
+    EXPECT_TRUE(IsSavedGameHeader(saved.data(), saved.size()));
+    EXPECT_EQ(std::string(Doc().GetPathName()), path);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
 TEST(SavedGameTest, RoundTripIs1049BytesAndRestoresThePosition) {
     EnterHumanToMove();
     const std::string path = TempPath("roundtrip.mquadrop");
-    ASSERT_TRUE(Doc().DoSave(path.c_str(), TRUE));
+    ASSERT_TRUE(Doc().SaveGame(path.c_str(), TRUE));
     const auto bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), 1049u);
     EXPECT_TRUE(IsSavedGameHeader(bytes.data(), bytes.size()));
@@ -64,14 +103,14 @@ TEST(SavedGameTest, RoundTripIs1049BytesAndRestoresThePosition) {
 
     // Saved again, the same bytes.
     const std::string again = TempPath("roundtrip2.mquadrop");
-    ASSERT_TRUE(Doc().DoSave(again.c_str(), FALSE));
+    ASSERT_TRUE(Doc().SaveGame(again.c_str(), FALSE));
     EXPECT_EQ(ReadAll(again), bytes);
 }
 
 TEST(SavedGameTest, EveryBadFileIsRefusedAndTheGameStaysAsItWas) {
     EnterHumanToMove();
     const std::string good = TempPath("good.mquadrop");
-    ASSERT_TRUE(Doc().DoSave(good.c_str(), TRUE));
+    ASSERT_TRUE(Doc().SaveGame(good.c_str(), TRUE));
     const auto bytes = ReadAll(good);
     ASSERT_TRUE(PlayColumn(6));  // the open game now differs from the file and is modified
 
@@ -126,7 +165,7 @@ TEST(SavedGameTest, EveryBadFileIsRefusedAndTheGameStaysAsItWas) {
 TEST(SavedGameTest, DroppedFileIsRefusedWhileTheComputerIsToMove) {
     EnterHumanToMove();
     const std::string path = TempPath("drop.mquadrop");
-    ASSERT_TRUE(Doc().DoSave(path.c_str(), TRUE));
+    ASSERT_TRUE(Doc().SaveGame(path.c_str(), TRUE));
     ASSERT_TRUE(PlayColumn(1));
     EnterComputerToMove();
     const int count = Game().GetMoveList()->GetCount();
