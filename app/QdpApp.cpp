@@ -206,8 +206,7 @@ BOOL CQdpApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
         // A name with another extension got ours appended after the dialog's own overwrite
         // check: ask now about the file that will really be replaced.
         CString question;
-        question.Format("%s already exists.\nDo you want to replace it?",
-                        static_cast<LPCTSTR>(fileName));
+        question.Format(IDS_FILE_EXISTS, static_cast<LPCTSTR>(fileName));
         if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
             return DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog);
         }

@@ -10,6 +10,7 @@
 #include "app/SavedGameFile.h"
 #include "app/tests/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -208,6 +209,26 @@ TEST(FileDialogTest, SavingOverAnExistingGameAsksFirst) {
         PumpUntil([&] { return responder.AllAnswered(); }, 3000);
         EXPECT_EQ(responder.Seen().size(), 2u) << typed << ": no overwrite question";
     }
+}
+
+TEST(FileDialogTest, OurOwnOverwriteQuestionComesFromTheStringTable) {
+    // A name with another extension gets ours after the dialog's own check.
+    const std::string existing = TempPath("notes.txt.mquadrop");
+    WriteAll(existing, {1, 2, 3});
+    ::DeleteFileA(TempPath("notes.txt").c_str());
+    ModalResponder responder;
+    responder.Answer(TypeName(TempPath("notes.txt")));
+    responder.Answer(IDYES);  // replace it
+    CString path;
+    EXPECT_TRUE(QdpApp()->DoPromptFileName(path, AFX_IDS_SAVEFILE,
+                                           OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE));
+    EXPECT_EQ(std::string(path), existing);
+    ASSERT_EQ(responder.Seen().size(), 2u);
+    CString question;
+    question.Format(IDS_FILE_EXISTS, existing.c_str());
+    ASSERT_NE(question.Find(" already exists."), -1) << "the string table's question";
+    EXPECT_NE(responder.Seen()[1].text.find(static_cast<LPCSTR>(question)), std::string::npos)
+        << responder.Seen()[1].text;
 }
 
 TEST(FileDialogTest, CancelGivesThePathBackWithTheExtension) {

@@ -99,6 +99,7 @@ TEST(ArtResources, StringTableHoldsEveryTextByItsNumber) {
         {644, "Velmora"},
         {650, "The remote player changed the rules. Do you want to view the new rules?"},
         {652, "Moves"},
+        {IDS_FILE_EXISTS, "%s already exists.\nDo you want to replace it?"},
         // Command prompts: the status-bar text, then the tool tip.
         {57600, "Start a new game\nStart a new game"},
         {57601, "Load a saved game\nLoad a saved game"},
