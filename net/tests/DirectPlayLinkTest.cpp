@@ -183,11 +183,22 @@ protected:
         delete m_joiner;
     }
 
-    // Sends count messages of 8 bytes, numbered, from the host.
+    // Sends count messages of 8 bytes, numbered, from the host, and waits until all have
+    // arrived: each arrival posts a wake-up to this thread.
     void SendMoves(DWORD count) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
         for (DWORD i = 0; i < count; ++i) {
             DWORD move[2] = {0x502, i};
             ASSERT_TRUE(m_host->Send(m_black.GetId(), 0, move, sizeof move));
+        }
+        const DWORD start = GetTickCount();
+        for (DWORD woken = 0; woken < count && GetTickCount() - start < 2000;) {
+            if (PeekMessageA(&msg, nullptr, WM_NULL, WM_NULL, PM_REMOVE))
+                ++woken;
+            else
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_POSTMESSAGE);
         }
     }
 
@@ -213,9 +224,8 @@ TEST_F(LinkPair, ReceiveDeliversAtMostItsCountAndZeroEmptiesTheQueue) {
     EXPECT_TRUE(g_delivered.messages.empty());
 
     ASSERT_NO_FATAL_FAILURE(SendMoves(5));
-    ReceiveUntil(m_joiner, 1, 1);
+    EXPECT_TRUE(m_joiner->Receive(1));
     ASSERT_EQ(g_delivered.messages.size(), 1u);
-    Sleep(200);  // the other four arrive
     EXPECT_TRUE(m_joiner->Receive(0));
     ASSERT_EQ(g_delivered.messages.size(), 5u);
     for (DWORD i = 0; i < 5; ++i) {
@@ -229,7 +239,6 @@ TEST_F(LinkPair, ReceiveDeliversAtMostItsCountAndZeroEmptiesTheQueue) {
 TEST_F(LinkPair, ACallbackThatDeletesTheLinkEndsTheReceivingCleanly) {
     ASSERT_TRUE(m_joiner->SetReceiveCallback(Collect));
     ASSERT_NO_FATAL_FAILURE(SendMoves(3));
-    Sleep(200);
     g_delivered.deleteLink = m_joiner;
     CDirectPlayLink* link = m_joiner;
     m_joiner = nullptr;
