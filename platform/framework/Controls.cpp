@@ -84,6 +84,15 @@ void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw) {
     // Separate messages: TBM_SETRANGE packs both bounds into 16 bits each.
     ::SendMessageA(m_hWnd, TBM_SETRANGEMIN, FALSE, nMin);
     ::SendMessageA(m_hWnd, TBM_SETRANGEMAX, static_cast<WPARAM>(bRedraw), nMax);
+    if (bRedraw) PlaceThumb(m_hWnd, GetPos());
+}
+
+void CSliderCtrl::PlaceThumb(HWND hWndTrackbar, int nPos) {
+    // Through another position, silently, so that the trackbar sees a change to draw.
+    const int nMin = static_cast<int>(::SendMessageA(hWndTrackbar, TBM_GETRANGEMIN, 0, 0));
+    const int nMax = static_cast<int>(::SendMessageA(hWndTrackbar, TBM_GETRANGEMAX, 0, 0));
+    ::SendMessageA(hWndTrackbar, TBM_SETPOS, FALSE, nPos == nMin ? nMax : nMin);
+    ::SendMessageA(hWndTrackbar, TBM_SETPOS, TRUE, nPos);
 }
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {

@@ -104,8 +104,14 @@ class CSliderCtrl : public CWnd {
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetPos() const { return static_cast<int>(::SendMessageA(m_hWnd, TBM_GETPOS, 0, 0)); }
-    void SetPos(int nPos) { ::SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nPos); }
+    void SetPos(int nPos) { PlaceThumb(m_hWnd, nPos); }
+    // With bRedraw the thumb is drawn again where the position lies in the new range.
     void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
+
+    // Moves the trackbar's thumb to nPos and draws it there. The common trackbar works out
+    // where its thumb goes only when the position changes, so a range set after the thumb
+    // was placed would leave it where the old range put it.
+    static void PlaceThumb(HWND hWndTrackbar, int nPos);
 };
 
 class CProgressCtrl : public CWnd {

@@ -1,4 +1,5 @@
 #include "platform/framework/Dialogs.h"
+#include "platform/framework/Controls.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/Module.h"
 #include "platform/framework/UiDialogSupport.h"
@@ -29,7 +30,7 @@ void AFXAPI DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {
     if (pDX->m_bSaveAndValidate)
         value = static_cast<int>(::SendMessageA(hWndCtrl, TBM_GETPOS, 0, 0));
     else
-        ::SendMessageA(hWndCtrl, TBM_SETPOS, TRUE, value);
+        CSliderCtrl::PlaceThumb(hWndCtrl, value);
 }
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)

@@ -122,4 +122,57 @@ TEST(UiControls, SliderKeepsANegativeRange) {
     EXPECT_EQ(progress.GetPos(), 2);
 }
 
+// The thumb's centre in the slider's client area: where it is, and where the position puts
+// it (the thumb travels from the channel's left end to its right end, less its own width).
+int ThumbCentre(const CSliderCtrl& slider) {
+    CRect thumb;
+    slider.SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    return thumb.CenterPoint().x;
+}
+
+int ExpectedThumbCentre(const CSliderCtrl& slider) {
+    CRect channel;
+    CRect thumb;
+    slider.SendMessage(TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    slider.SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const int nMin = static_cast<int>(slider.SendMessage(TBM_GETRANGEMIN));
+    const int nMax = static_cast<int>(slider.SendMessage(TBM_GETRANGEMAX));
+    const int nTravel = channel.Width() - thumb.Width();
+    return channel.left + thumb.Width() / 2 + nTravel * (slider.GetPos() - nMin) / (nMax - nMin);
+}
+
+// The thumb is drawn where the position is, whichever of range and position comes first,
+// also when a new range leaves the position's value as it was (full volume, 0, in -50..0) and
+// when the position set before the range is the one it keeps.
+TEST(UiControls, SliderDrawsItsThumbAtItsPosition) {
+    struct Case {
+        const char* name;
+        bool bPosBefore;
+        BOOL bRedraw;
+        bool bPosAfter;
+        int nPos;
+    };
+    const Case cases[] = {
+        {"top, as the sound dialog sets it", true, TRUE, true, 0},
+        {"top, position only before the range", true, TRUE, false, 0},
+        {"top, position only after the range", false, TRUE, true, 0},
+        {"top, range without redraw", false, FALSE, true, 0},
+        {"bottom, as the sound dialog sets it", true, TRUE, true, -50},
+        {"middle, as the sound dialog sets it", true, TRUE, true, -25},
+        {"middle, range without redraw", false, FALSE, true, -25},
+    };
+    CTestOwnerWnd owner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSliderCtrl slider;
+        ASSERT_TRUE(
+            slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, CRect(0, 0, 150, 30), &owner, 7));
+        if (c.bPosBefore) slider.SetPos(c.nPos);
+        slider.SetRange(-50, 0, c.bRedraw);
+        if (c.bPosAfter) slider.SetPos(c.nPos);
+        ASSERT_EQ(slider.GetPos(), c.nPos);
+        EXPECT_NEAR(ThumbCentre(slider), ExpectedThumbCentre(slider), 3);
+    }
+}
+
 }  // namespace
