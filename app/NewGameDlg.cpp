@@ -19,6 +19,12 @@ CQdpGame& Game() { return QdpApp()->GetDocument()->m_game; }
 
 // Combo index of a stored player type; a type without an entry shows "Human".
 int ComboIndexOf(int playerType) { return playerType == PLAYER_COMPUTER ? kComputer : kHuman; }
+
+// The entry chosen in a player combo; CB_ERR when there is none or no such combo.
+int ChoiceOf(const CWnd& dialog, int comboId) {
+    const CComboBox* combo = dialog.GetDlgItemAs<CComboBox>(comboId);
+    return combo != nullptr ? combo->GetCurSel() : CB_ERR;
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CNewGameDlg, CDialog)
@@ -43,7 +49,7 @@ BOOL CNewGameDlg::OnInitDialog() {
     m_bHundredStonesRule = game.GetHundredStonesRule();
 
     for (int id : {IDC_NEWGAME_BLACK, IDC_NEWGAME_WHITE}) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
+        auto* combo = GetDlgItemAs<CComboBox>(id);
         if (combo != nullptr && combo->GetCount() == 0) {
             combo->AddString("Human");
             combo->AddString("Computer");
@@ -55,8 +61,8 @@ BOOL CNewGameDlg::OnInitDialog() {
     int level = game.GetLevel();
     if (level < 0 || level >= kLevelCount) level = kFallbackLevel;
 
-    static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_BLACK))->SetCurSel(black);
-    static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_WHITE))->SetCurSel(white);
+    if (auto* combo = GetDlgItemAs<CComboBox>(IDC_NEWGAME_BLACK)) combo->SetCurSel(black);
+    if (auto* combo = GetDlgItemAs<CComboBox>(IDC_NEWGAME_WHITE)) combo->SetCurSel(white);
     CheckRadioButton(IDC_NEWGAME_LEVEL1, IDC_NEWGAME_LEVEL4, kLevelButtons[level]);
     EnableLevels(AnyComputer());
     return TRUE;
@@ -70,16 +76,15 @@ void CNewGameDlg::EnableLevels(BOOL bEnable) {
 
 BOOL CNewGameDlg::AnyComputer() const {
     for (int id : {IDC_NEWGAME_BLACK, IDC_NEWGAME_WHITE}) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
-        if (combo != nullptr && combo->GetCurSel() == kComputer) return TRUE;
+        if (ChoiceOf(*this, id) == kComputer) return TRUE;
     }
     return FALSE;
 }
 
 void CNewGameDlg::OnPlayerChanged(int nChangedId, int nOtherId) {
-    auto* changed = static_cast<CComboBox*>(GetDlgItem(nChangedId));
-    auto* other = static_cast<CComboBox*>(GetDlgItem(nOtherId));
-    if (changed->GetCurSel() == kComputer && other->GetCurSel() == kComputer)
+    auto* other = GetDlgItemAs<CComboBox>(nOtherId);
+    if (other != nullptr && ChoiceOf(*this, nChangedId) == kComputer &&
+        other->GetCurSel() == kComputer)
         other->SetCurSel(kHuman);
     EnableLevels(AnyComputer());
 }
@@ -98,10 +103,8 @@ void CNewGameDlg::OnOK() {
     game.SetHundredStonesRule(m_bHundredStonesRule);
 
     // A combo always has a selection here (the dialog sets one when it opens).
-    const int black =
-        std::max(static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_BLACK))->GetCurSel(), kHuman);
-    const int white =
-        std::max(static_cast<CComboBox*>(GetDlgItem(IDC_NEWGAME_WHITE))->GetCurSel(), kHuman);
+    const int black = std::max(ChoiceOf(*this, IDC_NEWGAME_BLACK), kHuman);
+    const int white = std::max(ChoiceOf(*this, IDC_NEWGAME_WHITE), kHuman);
     game.SetPlayerType(0, black + 1);
     game.SetPlayerType(1, white + 1);
 

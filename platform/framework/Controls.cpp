@@ -12,15 +12,15 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 BOOL CButton::Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                      UINT nID) {
-    return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create(kClassName, lpszCaption, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CStatic::Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create(kClassName, lpszText, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CWnd::Create("EDIT", nullptr, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
@@ -38,7 +38,7 @@ void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll) {
 }
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CWnd::Create("LISTBOX", nullptr, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 void CListBox::GetText(int nIndex, CString& rString) const {
@@ -72,12 +72,12 @@ BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 }
 
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CWnd::Create("COMBOBOX", nullptr, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     AfxUiInitCommonControls();
-    return CWnd::Create(TRACKBAR_CLASSA, nullptr, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw) {
@@ -97,5 +97,5 @@ void CSliderCtrl::PlaceThumb(HWND hWndTrackbar, int nPos) {
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     AfxUiInitCommonControls();
-    return CWnd::Create(PROGRESS_CLASSA, nullptr, dwStyle, rect, pParentWnd, nID);
+    return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID);
 }

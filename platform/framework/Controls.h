@@ -1,18 +1,25 @@
 // The standard and common controls as thin wrappers over their window messages. A control
-// object is bound to its window by Create or, for a dialog's control, by DDX_Control.
+// object is bound to its window by Create or, for a dialog's control, by DDX_Control; a dialog
+// reaches a control it holds no object for through GetDlgItemAs, which checks the control's
+// window class (kClassName).
 #pragma once
 
 #include "platform/framework/Core.h"
+#include "platform/framework/TempObjects.h"
 #include "platform/framework/Wnd.h"
 
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
+    static constexpr char kClassName[] = "BUTTON";
+
 public:
     BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 };
 
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
+    static constexpr char kClassName[] = "STATIC";
+
 public:
     BOOL Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                 UINT nID = 0xFFFF);
@@ -20,6 +27,8 @@ public:
 
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
+    static constexpr char kClassName[] = "EDIT";
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void GetSel(int& nStartChar, int& nEndChar) const;
@@ -33,12 +42,15 @@ public:
 // The type a scroll notification names its sender by.
 class CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)
+    static constexpr char kClassName[] = "SCROLLBAR";
 };
 
 // An owner-drawn list box draws and measures its entries in DrawItem and MeasureItem; both
 // reach the list object also while the list window is still being created.
 class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)
+    static constexpr char kClassName[] = "LISTBOX";
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
@@ -78,6 +90,8 @@ private:
 
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
+    static constexpr char kClassName[] = "COMBOBOX";
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
@@ -101,6 +115,8 @@ private:
 
 class CSliderCtrl : public CWnd {
     DECLARE_DYNAMIC(CSliderCtrl)
+    static constexpr char kClassName[] = TRACKBAR_CLASSA;
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetPos() const { return static_cast<int>(::SendMessageA(m_hWnd, TBM_GETPOS, 0, 0)); }
@@ -116,6 +132,8 @@ public:
 
 class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)
+    static constexpr char kClassName[] = PROGRESS_CLASSA;
+
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetRange(short nLower, short nUpper) {
@@ -130,3 +148,11 @@ public:
     }
     int StepIt() { return static_cast<int>(::SendMessageA(m_hWnd, PBM_STEPIT, 0, 0)); }
 };
+
+template <class T>
+T* CWnd::GetDlgItemAs(int nID) const {
+    const HWND hWndItem = ::GetDlgItem(m_hWnd, nID);
+    if (!hWndItem || !AfxIsWindowOfClass(hWndItem, T::kClassName)) return nullptr;
+    if (T* pItem = dynamic_cast<T*>(FromHandlePermanent(hWndItem))) return pItem;
+    return CTempObjects<T, &CWnd::m_hWnd>::Get(hWndItem);
+}

@@ -7,8 +7,10 @@ IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 
 CDC::~CDC() {
-    if (m_hDC) ::DeleteDC(Detach());
+    if (m_hDC) CDC::ReleaseHandle();
 }
+
+void CDC::ReleaseHandle() { ::DeleteDC(Detach()); }
 
 HDC CDC::GetSafeHdc() const {
     const CDC* volatile self = this;
@@ -23,8 +25,10 @@ CDC* CDC::FromHandle(HDC hDC) {
 }
 
 BOOL CDC::Attach(HDC hDC) {
+    if (!hDC) return FALSE;
+    if (m_hDC && m_hDC != hDC) ReleaseHandle();
     m_hDC = m_hAttribDC = hDC;
-    return hDC != nullptr;
+    return TRUE;
 }
 
 HDC CDC::Detach() {
@@ -151,12 +155,18 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
 CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) {
     if (!Attach(::GetDC(m_hWnd))) AfxThrowResourceException();
 }
-CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
+CClientDC::~CClientDC() {
+    if (m_hDC) CClientDC::ReleaseHandle();
+}
+void CClientDC::ReleaseHandle() { ::ReleaseDC(m_hWnd, Detach()); }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_ps{}, m_hWnd(pWnd->m_hWnd) {
     if (!Attach(::BeginPaint(m_hWnd, &m_ps))) AfxThrowResourceException();
 }
 CPaintDC::~CPaintDC() {
+    if (m_hDC) CPaintDC::ReleaseHandle();
+}
+void CPaintDC::ReleaseHandle() {
     ::EndPaint(m_hWnd, &m_ps);
     Detach();
 }

@@ -19,6 +19,8 @@ public:
     HDC GetSafeHdc() const;
 
     static CDC* FromHandle(HDC hDC);
+    // Takes hDC; the DC held before is given back first, as this kind of DC gives back its
+    // own (ReleaseHandle). FALSE, and no change, for a null handle (a failed creation).
     BOOL Attach(HDC hDC);
     HDC Detach();
     BOOL CreateCompatibleDC(CDC* pDC);
@@ -75,6 +77,10 @@ public:
     CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const;
     BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
+
+protected:
+    // Gives back the DC held: a plain DC is deleted; a window's DC goes back to the window.
+    virtual void ReleaseHandle();
 };
 
 class CClientDC : public CDC {
@@ -84,6 +90,7 @@ public:
     ~CClientDC() override;
 
 protected:
+    void ReleaseHandle() override;
     HWND m_hWnd;
 };
 
@@ -96,5 +103,6 @@ public:
     PAINTSTRUCT m_ps;
 
 protected:
+    void ReleaseHandle() override;
     HWND m_hWnd;
 };

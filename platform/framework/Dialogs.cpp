@@ -64,10 +64,10 @@ BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd) {
     const LPCDLGTEMPLATEA lpTemplate = AfxUiLoadDialogTemplate(lpszTemplateName);
     if (!lpTemplate) return FALSE;
     CWnd* pParent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    const HWND hWndParent = pParent ? pParent->GetSafeHwnd() : nullptr;
     m_bModal = false;
-    AfxHookWindowCreate(this);
-    const HWND hWnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), lpTemplate,
-                                                   pParent ? pParent->GetSafeHwnd() : nullptr,
+    AfxHookWindowCreate(this, hWndParent, WC_DIALOG);
+    const HWND hWnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), lpTemplate, hWndParent,
                                                    AfxUiDialogProc, 0);
     AfxUnhookWindowCreate();
     return hWnd != nullptr;
@@ -78,9 +78,10 @@ int CDialog::DoModal() {
     const LPCDLGTEMPLATEA lpTemplate = AfxUiLoadDialogTemplate(m_lpszTemplateName);
     if (!lpTemplate) return -1;
     m_bModal = true;
-    AfxHookWindowCreate(this);
-    const INT_PTR nResult = ::DialogBoxIndirectParamA(
-        AfxGetResourceHandle(), lpTemplate, AfxUiModalOwner(m_pParentWnd), AfxUiDialogProc, 0);
+    const HWND hWndOwner = AfxUiModalOwner(m_pParentWnd);
+    AfxHookWindowCreate(this, hWndOwner, WC_DIALOG);
+    const INT_PTR nResult = ::DialogBoxIndirectParamA(AfxGetResourceHandle(), lpTemplate, hWndOwner,
+                                                      AfxUiDialogProc, 0);
     AfxUnhookWindowCreate();
     m_bModal = false;
     return static_cast<int>(nResult);

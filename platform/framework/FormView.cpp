@@ -19,7 +19,7 @@ BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pP
     if (!lpTemplate || !pParentWnd) return FALSE;
     // The dialog functions pass no creation parameter of ours; OnCreate picks the context up here.
     m_pCreateContext = pContext;
-    AfxHookWindowCreate(this);
+    AfxHookWindowCreate(this, pParentWnd->m_hWnd, WC_DIALOG);
     const HWND hWnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), lpTemplate,
                                                    pParentWnd->m_hWnd, AfxUiDialogProc, 0);
     AfxUnhookWindowCreate();

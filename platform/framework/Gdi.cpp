@@ -39,6 +39,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return FromHandleAs<CGdiOb
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     if (!hObject) return FALSE;
+    if (hObject != m_hObject) DeleteObject();
     m_hObject = hObject;
     PermanentObjects()[hObject] = this;
     return TRUE;

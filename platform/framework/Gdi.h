@@ -15,7 +15,10 @@ public:
 
     // The attached object for a handle, or a temporary one freed at idle time.
     static CGdiObject* FromHandle(HGDIOBJ hObject);
+    // Takes ownership of hObject; the object held before is deleted. FALSE, and no change,
+    // for a null handle (a failed creation).
     BOOL Attach(HGDIOBJ hObject);
+    // Gives the handle up: the object no longer deletes it nor answers FromHandle for it.
     HGDIOBJ Detach();
     BOOL DeleteObject();
     int GetObject(int nCount, LPVOID lpObject) const;

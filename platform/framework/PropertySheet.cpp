@@ -2,18 +2,15 @@
 #include "platform/framework/Module.h"
 #include "platform/framework/UiDialogSupport.h"
 
-namespace {
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
-// Called by the sheet just before it creates a page's window: the window is bound to the
-// page object as it is created.
-UINT CALLBACK PageCallback(HWND, UINT uMsg, LPPROPSHEETPAGEA ppsp) {
-    if (uMsg == PSPCB_CREATE) AfxHookWindowCreate(reinterpret_cast<CPropertyPage*>(ppsp->lParam));
+UINT CALLBACK CPropertyPage::PageCallback(HWND, UINT uMsg, LPPROPSHEETPAGEA ppsp) {
+    if (uMsg == PSPCB_CREATE) {
+        auto* pPage = reinterpret_cast<CPropertyPage*>(ppsp->lParam);
+        AfxHookWindowCreate(pPage, pPage->m_pSheet ? pPage->m_pSheet->m_hWnd : nullptr, WC_DIALOG);
+    }
     return TRUE;
 }
-
-}  // namespace
-
-IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
 CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption)
     : CPropertyPage(MAKEINTRESOURCEA(nIDTemplate), nIDCaption) {
@@ -125,7 +122,7 @@ int CPropertySheet::DoModal() {
     m_psh.ppsp = pages.data();
 
     m_pActivePage = nullptr;
-    AfxHookWindowCreate(this);
+    AfxHookWindowCreate(this, m_psh.hwndParent, WC_DIALOG);
     const INT_PTR nResult = ::PropertySheetA(&m_psh);
     AfxUnhookWindowCreate();
     m_pActivePage = nullptr;

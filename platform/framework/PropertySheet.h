@@ -29,6 +29,9 @@ protected:
 
 private:
     friend class CPropertySheet;
+    // Called by the sheet just before it creates the page's window, a child of the sheet:
+    // the window is bound to the page object as it is created.
+    static UINT CALLBACK PageCallback(HWND, UINT uMsg, LPPROPSHEETPAGEA ppsp);
     LRESULT OnSetActiveNotify();
     UINT TemplateId() const;
 

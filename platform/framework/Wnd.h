@@ -150,6 +150,11 @@ public:
     CFrameWnd* GetParentFrame() const;
     CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetDlgItem(int nID) const;
+    // The dialog item nID as a T: its own object when it has one of that type, else a
+    // temporary one freed at idle time; null when there is no such item or it is not a window
+    // of T's class (T::kClassName). Defined with the controls.
+    template <class T>
+    T* GetDlgItemAs(int nID) const;
     // A descendant with the id, breadth first one level, then depth first; children with the
     // same id as their parent come first.
     CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
@@ -246,10 +251,16 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam = 0,
                               LPARAM lParam = 0);
 
-// The next window created on this thread is bound to pWnd (and subclassed when its class has
-// another procedure). FALSE from the unhook means the window was never created.
-void AFXAPI AfxHookWindowCreate(CWnd* pWnd);
+// The next window created on this thread with parent (or owner) hWndParent and, when
+// lpszClass is not null, of that class (a name or an atom) is bound to pWnd and subclassed when
+// its class has another procedure; windows made before it on the thread are left alone. The
+// hook goes once the window is bound, or at the unhook, which answers FALSE when the window was
+// never created.
+void AFXAPI AfxHookWindowCreate(CWnd* pWnd, HWND hWndParent, LPCSTR lpszClass);
 BOOL AFXAPI AfxUnhookWindowCreate();
+
+// Whether the window is of the class named (a name, any case, or an atom).
+BOOL AFXAPI AfxIsWindowOfClass(HWND hWnd, LPCSTR lpszClass);
 
 // Registers (once) a window class with the framework's procedure; returns its name.
 LPCSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,

@@ -43,6 +43,13 @@ LPCSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrB
     return it->c_str();
 }
 
+BOOL AFXAPI AfxIsWindowOfClass(HWND hWnd, LPCSTR lpszClass) {
+    if (IS_INTRESOURCE(lpszClass))
+        return ::GetClassWord(hWnd, GCW_ATOM) == LOWORD(reinterpret_cast<UINT_PTR>(lpszClass));
+    char szName[256];
+    return ::GetClassNameA(hWnd, szName, sizeof szName) > 0 && ::lstrcmpiA(szName, lpszClass) == 0;
+}
+
 namespace {
 BOOL RegisterNamedClass(LPCSTR lpszName, UINT nStyle, HBRUSH hbr) {
     WNDCLASSA wc{};

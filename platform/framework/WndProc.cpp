@@ -45,25 +45,39 @@ void BindCreatedWindow(CWnd* pWndInit, HWND hWnd) {
     }
 }
 
+// Whether the window being made is the one the waiting object is for.
+bool IsAwaitedWindow(const AFX_THREAD_STATE& state, HWND hWnd, const CREATESTRUCTA& cs) {
+    if (cs.hwndParent != state.m_hWndParentInit) return false;
+    return !state.m_lpszClassInit || AfxIsWindowOfClass(hWnd, state.m_lpszClassInit);
+}
+
+void RemoveCreationHook(AFX_THREAD_STATE& state) {
+    if (state.m_hHookCbt) ::UnhookWindowsHookEx(state.m_hHookCbt);
+    state.m_hHookCbt = nullptr;
+}
+
 LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
-    if (code == HCBT_CREATEWND && pState->m_pWndInit) {
+    const HHOOK hHook = pState->m_hHookCbt;
+    const HWND hWnd = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && pState->m_pWndInit &&
+        IsAwaitedWindow(*pState, hWnd, *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs)) {
         CWnd* pWndInit = pState->m_pWndInit;
-        pState->m_pWndInit = nullptr;
         try {
-            BindCreatedWindow(pWndInit, reinterpret_cast<HWND>(wParam));
+            BindCreatedWindow(pWndInit, hWnd);
         } catch (CException* e) {
+            // the creator sees that no window was made
             e->Delete();
             pWndInit->Detach();
-            pState->m_pWndInit = pWndInit;  // the creator sees that no window was made
             return 1;  // a nonzero answer to HCBT_CREATEWND cancels the creation
         } catch (...) {
             pWndInit->Detach();
-            pState->m_pWndInit = pWndInit;
             return 1;
         }
+        pState->m_pWndInit = nullptr;
+        RemoveCreationHook(*pState);
     }
-    return CallNextHookEx(pState->m_hHookCbt, code, wParam, lParam);
+    return CallNextHookEx(hHook, code, wParam, lParam);
 }
 
 }  // namespace
@@ -96,19 +110,20 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) 
     return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
 }
 
-void AFXAPI AfxHookWindowCreate(CWnd* pWnd) {
+void AFXAPI AfxHookWindowCreate(CWnd* pWnd, HWND hWndParent, LPCSTR lpszClass) {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
     if (!pState->m_hHookCbt)
         pState->m_hHookCbt =
             SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
     pState->m_pWndInit = pWnd;
+    pState->m_hWndParentInit = hWndParent;
+    pState->m_lpszClassInit = lpszClass;
 }
 
 BOOL AFXAPI AfxUnhookWindowCreate() {
     AFX_THREAD_STATE* pState = AfxGetThreadState();
-    if (pState->m_pWndInit) {
-        pState->m_pWndInit = nullptr;
-        return FALSE;
-    }
-    return TRUE;
+    RemoveCreationHook(*pState);
+    const BOOL bBound = pState->m_pWndInit == nullptr;
+    pState->m_pWndInit = nullptr;
+    return bBound;
 }

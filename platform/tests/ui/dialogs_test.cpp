@@ -143,6 +143,45 @@ TEST(UiDialogs, ModelessDialogExchangesAndTakesEscapeFromTheProgramLoop) {
     EXPECT_TRUE(dlg.DestroyWindow());
 }
 
+// A typed control is had only for a control of that window class; the slider bound by the
+// data exchange is its own object, the others temporary ones on the control's window.
+TEST(UiDialogs, TypedControlsAreCheckedAgainstTheirWindowClass) {
+    CTestOwnerWnd owner;
+    CExchangeDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_EXCHANGE, &owner));
+    EXPECT_EQ(dlg.GetDlgItemAs<CSliderCtrl>(IDC_SLIDER), &dlg.m_slider);
+    struct Case {
+        const char* name;
+        CWnd* pFound;
+        int nID;  // 0: none must be found
+    };
+    const Case cases[] = {
+        {"edit as an edit", dlg.GetDlgItemAs<CEdit>(IDC_EDIT), IDC_EDIT},
+        {"check box as a button", dlg.GetDlgItemAs<CButton>(IDC_CHECK), IDC_CHECK},
+        {"edit as a combo box", dlg.GetDlgItemAs<CComboBox>(IDC_EDIT), 0},
+        {"slider as a progress bar", dlg.GetDlgItemAs<CProgressCtrl>(IDC_SLIDER), 0},
+        {"no such control", dlg.GetDlgItemAs<CEdit>(4321), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.nID == 0) {
+            EXPECT_EQ(c.pFound, nullptr);
+        } else {
+            ASSERT_NE(c.pFound, nullptr);
+            EXPECT_EQ(c.pFound->m_hWnd, Item(dlg, c.nID));
+        }
+    }
+    auto* pEdit = dlg.GetDlgItemAs<CEdit>(IDC_EDIT);
+    pEdit->SetWindowText("abc");
+    pEdit->SetSel(1, 2);
+    int nStart = 0;
+    int nEnd = 0;
+    pEdit->GetSel(nStart, nEnd);
+    EXPECT_EQ(nStart, 1);
+    EXPECT_EQ(nEnd, 2);
+    EXPECT_TRUE(dlg.DestroyWindow());
+}
+
 TEST(UiDialogs, MissingTemplateFailsCleanly) {
     CDialog dlg(9999);
     EXPECT_EQ(dlg.DoModal(), -1);
