@@ -23,13 +23,13 @@ struct AFX_MSGCALL {
     WPARAM wParam;
     LPARAM lParam;
     UINT nID;      // command id (commands and notifications)
-    void* pExtra;  // CCmdUI* for update handlers, AFX_NOTIFY* for WM_NOTIFY
+    void* pExtra;  // CCmdUI* for update handlers
 };
 
 using AFX_PMSG = LRESULT (*)(CCmdTarget* pTarget, const AFX_MSGCALL& call);
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;  // window message, or WM_COMMAND / WM_NOTIFY (+ WM_REFLECT_BASE when reflected)
+    UINT nMessage;  // window message, or WM_COMMAND (+ WM_REFLECT_BASE when reflected)
     UINT nCode;     // control or notification code; CN_UPDATE_COMMAND_UI for update handlers
     UINT nID;       // first command or control id (0 for window messages)
     UINT nLastID;   // last id of a range
@@ -45,12 +45,6 @@ struct AFX_MSGMAP {
 struct AFX_CMDHANDLERINFO {
     CCmdTarget* pTarget;
     AFX_PMSG pmf;
-};
-
-// The parameters of a WM_NOTIFY handler.
-struct AFX_NOTIFY {
-    LRESULT* pResult;
-    NMHDR* pNMHDR;
 };
 
 // The parameters of WM_CTLCOLOR handlers (Win32 splits the message by control type).
@@ -74,7 +68,7 @@ public:
 
     // Routes a command, update request or notification through this object's map. nCode is
     // CN_COMMAND, CN_UPDATE_COMMAND_UI, a control notification code, or MAKELONG(code, msg)
-    // for notifications carried by another message (WM_NOTIFY, reflected messages).
+    // for notifications carried by another message (reflected ones).
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
 protected:

@@ -1,10 +1,7 @@
 #include "platform/framework/Menu.h"
-#include "platform/framework/Module.h"
 #include "platform/framework/TempObjects.h"
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
-
-CMenu::~CMenu() { DestroyMenu(); }
 
 HMENU CMenu::GetSafeHmenu() const {
     const CMenu* volatile self = this;
@@ -15,35 +12,10 @@ CMenu* CMenu::FromHandle(HMENU hMenu) {
     return hMenu ? CTempObjects<CMenu, &CMenu::m_hMenu>::Get(hMenu) : nullptr;
 }
 
-BOOL CMenu::Attach(HMENU hMenu) {
-    m_hMenu = hMenu;
-    return hMenu != nullptr;
-}
-
-HMENU CMenu::Detach() {
-    const HMENU h = m_hMenu;
-    m_hMenu = nullptr;
-    return h;
-}
-
-BOOL CMenu::CreateMenu() { return Attach(::CreateMenu()); }
-BOOL CMenu::CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
-BOOL CMenu::LoadMenu(UINT nIDResource) {
-    return Attach(::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
-}
-
-BOOL CMenu::DestroyMenu() {
-    if (!m_hMenu) return FALSE;
-    return ::DestroyMenu(Detach());
-}
-
 UINT CMenu::GetMenuItemCount() const { return static_cast<UINT>(::GetMenuItemCount(m_hMenu)); }
 UINT CMenu::GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
 UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
     return ::GetMenuState(m_hMenu, nID, nFlags);
-}
-int CMenu::GetMenuString(UINT nIDItem, LPSTR lpString, int nMaxCount, UINT nFlags) const {
-    return ::GetMenuStringA(m_hMenu, nIDItem, lpString, nMaxCount, nFlags);
 }
 CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
@@ -54,13 +26,4 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
 }
 BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
     return ::ModifyMenuA(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
-}
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
-    return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
-}
-BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
-    return ::DeleteMenu(m_hMenu, nPosition, nFlags);
-}
-BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags) {
-    return ::RemoveMenu(m_hMenu, nPosition, nFlags);
 }

@@ -54,12 +54,6 @@ LRESULT Call_Cmd(CCmdTarget* t, const AFX_MSGCALL&) {
     (Self<pmf>(t)->*pmf)();
     return TRUE;
 }
-// void OnX(UINT nID) for command ranges
-template <auto pmf>
-LRESULT Call_CmdRange(CCmdTarget* t, const AFX_MSGCALL& c) {
-    (Self<pmf>(t)->*pmf)(c.nID);
-    return TRUE;
-}
 // BOOL OnX(UINT nID)
 template <auto pmf>
 LRESULT Call_bId(CCmdTarget* t, const AFX_MSGCALL& c) {
@@ -69,17 +63,6 @@ template <auto pmf>
 LRESULT Call_UI(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(static_cast<CCmdUI*>(c.pExtra));
     return 0;
-}
-template <auto pmf>
-LRESULT Call_UIRange(CCmdTarget* t, const AFX_MSGCALL& c) {
-    (Self<pmf>(t)->*pmf)(static_cast<CCmdUI*>(c.pExtra), c.nID);
-    return 0;
-}
-template <auto pmf>
-LRESULT Call_Notify(CCmdTarget* t, const AFX_MSGCALL& c) {
-    const auto* n = static_cast<const AFX_NOTIFY*>(c.pExtra);
-    (Self<pmf>(t)->*pmf)(n->pNMHDR, n->pResult);
-    return TRUE;
 }
 // LRESULT OnX(WPARAM, LPARAM)
 template <auto pmf>
@@ -113,11 +96,6 @@ LRESULT Call_Mouse(CCmdTarget* t, const AFX_MSGCALL& c) {
     return 0;
 }
 template <auto pmf>
-LRESULT Call_Key(CCmdTarget* t, const AFX_MSGCALL& c) {
-    (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
-    return 0;
-}
-template <auto pmf>
 LRESULT Call_DC(CCmdTarget* t, const AFX_MSGCALL& c) {
     return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HDC>(c.wParam)));
 }
@@ -132,13 +110,7 @@ LRESULT Call_HitTest(CCmdTarget* t, const AFX_MSGCALL& c) {
     return (Self<pmf>(t)->*pmf)(Object<pmf, 0>(reinterpret_cast<HWND>(c.wParam)), LOWORD(c.lParam),
                                 HIWORD(c.lParam));
 }
-template <auto pmf>
-LRESULT Call_Activate(CCmdTarget* t, const AFX_MSGCALL& c) {
-    (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)),
-                         static_cast<BOOL>(HIWORD(c.wParam)));
-    return 0;
-}
-// void OnX(wParam, lParam) in the handler's own types: WM_ACTIVATEAPP, WM_SHOWWINDOW, WM_SYSCOMMAND
+// void OnX(wParam, lParam) in the handler's own types: WM_ACTIVATEAPP
 template <auto pmf>
 LRESULT Call_vwl(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(c.wParam, c.lParam);
@@ -170,18 +142,9 @@ LRESULT Call_Scroll(CCmdTarget* t, const AFX_MSGCALL& c) {
     return 0;
 }
 template <auto pmf>
-LRESULT Call_ScrollReflect(CCmdTarget* t, const AFX_MSGCALL& c) {
-    (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)));
-    return 0;
-}
-template <auto pmf>
 LRESULT Call_VKeyToItem(CCmdTarget* t, const AFX_MSGCALL& c) {
     return (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)),
                                 HIWORD(c.wParam));
-}
-template <auto pmf>
-LRESULT Call_VKeyToItemReflect(CCmdTarget* t, const AFX_MSGCALL& c) {
-    return (Self<pmf>(t)->*pmf)(LOWORD(c.wParam), HIWORD(c.wParam));
 }
 template <auto pmf>
 LRESULT Call_CtlColor(CCmdTarget* t, const AFX_MSGCALL& c) {
@@ -210,12 +173,6 @@ LRESULT Call_DropFiles(CCmdTarget* t, const AFX_MSGCALL& c) {
     (Self<pmf>(t)->*pmf)(reinterpret_cast<HDROP>(c.wParam));
     return 0;
 }
-template <auto pmf>
-LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c) {
-    (Self<pmf>(t)->*pmf)(static_cast<UINT>(c.wParam),
-                         Object<pmf, 1>(reinterpret_cast<HWND>(c.lParam)));
-    return 0;
-}
 
 }  // namespace afx
 
@@ -234,33 +191,20 @@ LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c) {
 #define ON_WM_TIMER() AFX_WM_ENTRY(WM_TIMER, Call_Timer, OnTimer)
 #define ON_WM_LBUTTONDOWN() AFX_WM_ENTRY(WM_LBUTTONDOWN, Call_Mouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_WM_ENTRY(WM_LBUTTONUP, Call_Mouse, OnLButtonUp)
-#define ON_WM_LBUTTONDBLCLK() AFX_WM_ENTRY(WM_LBUTTONDBLCLK, Call_Mouse, OnLButtonDblClk)
-#define ON_WM_RBUTTONDOWN() AFX_WM_ENTRY(WM_RBUTTONDOWN, Call_Mouse, OnRButtonDown)
-#define ON_WM_RBUTTONUP() AFX_WM_ENTRY(WM_RBUTTONUP, Call_Mouse, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() AFX_WM_ENTRY(WM_MOUSEMOVE, Call_Mouse, OnMouseMove)
-#define ON_WM_KEYDOWN() AFX_WM_ENTRY(WM_KEYDOWN, Call_Key, OnKeyDown)
-#define ON_WM_KEYUP() AFX_WM_ENTRY(WM_KEYUP, Call_Key, OnKeyUp)
-#define ON_WM_CHAR() AFX_WM_ENTRY(WM_CHAR, Call_Key, OnChar)
-#define ON_WM_SYSKEYDOWN() AFX_WM_ENTRY(WM_SYSKEYDOWN, Call_Key, OnSysKeyDown)
 #define ON_WM_SETCURSOR() AFX_WM_ENTRY(WM_SETCURSOR, Call_HitTest, OnSetCursor)
 #define ON_WM_MOUSEACTIVATE() AFX_WM_ENTRY(WM_MOUSEACTIVATE, Call_HitTest, OnMouseActivate)
 #define ON_WM_SETFOCUS() AFX_WM_ENTRY(WM_SETFOCUS, Call_Wnd, OnSetFocus)
-#define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, Call_Wnd, OnKillFocus)
 #define ON_WM_QUERYNEWPALETTE() AFX_WM_ENTRY(WM_QUERYNEWPALETTE, Call_i, OnQueryNewPalette)
 #define ON_WM_PALETTECHANGED() AFX_WM_ENTRY(WM_PALETTECHANGED, Call_Wnd, OnPaletteChanged)
 #define ON_WM_ACTIVATEAPP() AFX_WM_ENTRY(WM_ACTIVATEAPP, Call_vwl, OnActivateApp)
-#define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, Call_Activate, OnActivate)
 #define ON_WM_ENTERMENULOOP() AFX_WM_ENTRY(WM_ENTERMENULOOP, Call_vb, OnEnterMenuLoop)
 #define ON_WM_EXITMENULOOP() AFX_WM_ENTRY(WM_EXITMENULOOP, Call_vb, OnExitMenuLoop)
 #define ON_WM_INITMENUPOPUP() AFX_WM_ENTRY(WM_INITMENUPOPUP, Call_InitMenuPopup, OnInitMenuPopup)
 #define ON_WM_MENUSELECT() AFX_WM_ENTRY(WM_MENUSELECT, Call_MenuSelect, OnMenuSelect)
-#define ON_WM_ENTERIDLE() AFX_WM_ENTRY(WM_ENTERIDLE, Call_EnterIdle, OnEnterIdle)
-#define ON_WM_SHOWWINDOW() AFX_WM_ENTRY(WM_SHOWWINDOW, Call_vwl, OnShowWindow)
-#define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, Call_vwl, OnSysCommand)
 #define ON_WM_GETMINMAXINFO() AFX_WM_ENTRY(WM_GETMINMAXINFO, Call_vpl, OnGetMinMaxInfo)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, Call_DropFiles, OnDropFiles)
 #define ON_WM_HSCROLL() AFX_WM_ENTRY(WM_HSCROLL, Call_Scroll, OnHScroll)
-#define ON_WM_VSCROLL() AFX_WM_ENTRY(WM_VSCROLL, Call_Scroll, OnVScroll)
 #define ON_WM_DRAWITEM() AFX_WM_ENTRY(WM_DRAWITEM, Call_OwnerDraw, OnDrawItem)
 #define ON_WM_MEASUREITEM() AFX_WM_ENTRY(WM_MEASUREITEM, Call_OwnerDraw, OnMeasureItem)
 #define ON_WM_VKEYTOITEM() AFX_WM_ENTRY(WM_VKEYTOITEM, Call_VKeyToItem, OnVKeyToItem)
@@ -271,12 +215,6 @@ LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c) {
 // Messages reflected to the control that caused them
 #define ON_WM_CTLCOLOR_REFLECT() \
     AFX_WM_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, Call_CtlColorReflect, CtlColor)
-#define ON_WM_HSCROLL_REFLECT() \
-    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_HSCROLL, Call_ScrollReflect, HScroll)
-#define ON_WM_VSCROLL_REFLECT() \
-    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_VSCROLL, Call_ScrollReflect, VScroll)
-#define ON_WM_VKEYTOITEM_REFLECT() \
-    AFX_WM_ENTRY(WM_REFLECT_BASE + WM_VKEYTOITEM, Call_VKeyToItemReflect, VKeyToItem)
 
 // Any message: LRESULT OnX(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn) {message, 0, 0, 0, &afx::Call_lwl<&ThisClass::memberFxn>},
@@ -286,15 +224,9 @@ LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c) {
     {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::Call_Cmd<&ThisClass::memberFxn>},
 #define ON_COMMAND_EX(id, memberFxn) \
     {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::Call_bId<&ThisClass::memberFxn>},
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)          \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), \
-     &afx::Call_CmdRange<&ThisClass::memberFxn>},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                    \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), \
      &afx::Call_UI<&ThisClass::memberFxn>},
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)          \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), \
-     &afx::Call_UIRange<&ThisClass::memberFxn>},
 
 // Control notifications to the parent, and reflected to the control itself
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                \
@@ -303,21 +235,9 @@ LRESULT Call_EnterIdle(CCmdTarget* t, const AFX_MSGCALL& c) {
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)            \
     {WM_REFLECT_BASE + WM_COMMAND, (WORD)(wNotifyCode), 0, 0, \
      &afx::Call_Cmd<&ThisClass::memberFxn>},
-#define ON_NOTIFY(wNotifyCode, id, memberFxn)                     \
-    {WM_NOTIFY, (WORD)(int)(wNotifyCode), (UINT)(id), (UINT)(id), \
-     &afx::Call_Notify<&ThisClass::memberFxn>},
-#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                 \
-    {WM_REFLECT_BASE + WM_NOTIFY, (WORD)(int)(wNotifyCode), 0, 0, \
-     &afx::Call_Notify<&ThisClass::memberFxn>},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
-#define ON_EN_UPDATE(id, memberFxn) ON_CONTROL(EN_UPDATE, id, memberFxn)
-#define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
-#define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 #define ON_CBN_CLOSEUP(id, memberFxn) ON_CONTROL(CBN_CLOSEUP, id, memberFxn)
-#define ON_CBN_DROPDOWN(id, memberFxn) ON_CONTROL(CBN_DROPDOWN, id, memberFxn)
-#define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id, memberFxn)

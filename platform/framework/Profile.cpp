@@ -131,47 +131,6 @@ BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lp
                           static_cast<DWORD>(strlen(lpszValue) + 1)) == ERROR_SUCCESS;
 }
 
-BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppData, UINT* pBytes) {
-    *ppData = nullptr;
-    *pBytes = 0;
-    if (!m_pszRegistryKey) {
-        // the profile file holds the bytes as hexadecimal text
-        const CString str = GetProfileString(lpszSection, lpszEntry, nullptr);
-        if (str.IsEmpty() || str.GetLength() % 2 != 0) return FALSE;
-        const UINT n = static_cast<UINT>(str.GetLength() / 2);
-        auto* pData = new BYTE[n];
-        for (UINT i = 0; i < n; ++i)
-            pData[i] = static_cast<BYTE>(((str[static_cast<int>(2 * i)] - 'A') << 4) |
-                                         (str[static_cast<int>(2 * i + 1)] - 'A'));
-        *ppData = pData;
-        *pBytes = n;
-        return TRUE;
-    }
-    const CSectionKey key(*this, lpszSection);
-    if (!key.get()) return FALSE;
-    DWORD dwType = 0;
-    std::vector<BYTE> data;
-    if (!QueryValue(key.get(), lpszEntry, dwType, data) || dwType != REG_BINARY) return FALSE;
-    *ppData = new BYTE[data.size()];
-    memcpy(*ppData, data.data(), data.size());
-    *pBytes = static_cast<UINT>(data.size());
-    return TRUE;
-}
-
-BOOL CWinApp::WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pData, UINT nBytes) {
-    if (!m_pszRegistryKey) {
-        CString str;
-        for (UINT i = 0; i < nBytes; ++i) {
-            str += static_cast<char>((pData[i] >> 4) + 'A');
-            str += static_cast<char>((pData[i] & 0x0F) + 'A');
-        }
-        return WriteProfileString(lpszSection, lpszEntry, str);
-    }
-    const CSectionKey key(*this, lpszSection);
-    if (!key.get()) return FALSE;
-    return RegSetValueExA(key.get(), lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
-}
-
 void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
     free(const_cast<char*>(m_pszRegistryKey));
     m_pszRegistryKey = _strdup(lpszRegistryKey);

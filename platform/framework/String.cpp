@@ -15,29 +15,6 @@ CString CString::Mid(int nFirst, int nCount) const {
     return CString(m_str.substr(static_cast<size_t>(nFirst), static_cast<size_t>(nCount)));
 }
 
-CString CString::Right(int nCount) const {
-    nCount = std::clamp(nCount, 0, GetLength());
-    return Mid(GetLength() - nCount, nCount);
-}
-
-CString CString::SpanIncluding(LPCSTR pszCharSet) const {
-    return Left(static_cast<int>(strspn(m_str.c_str(), pszCharSet)));
-}
-
-CString CString::SpanExcluding(LPCSTR pszCharSet) const {
-    return Left(static_cast<int>(strcspn(m_str.c_str(), pszCharSet)));
-}
-
-void CString::MakeUpper() {
-    for (char& c : m_str) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-}
-
-void CString::MakeLower() {
-    for (char& c : m_str) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-}
-
-void CString::MakeReverse() { std::reverse(m_str.begin(), m_str.end()); }
-
 void CString::TrimLeft() {
     size_t n = 0;
     while (n < m_str.size() && isspace(static_cast<unsigned char>(m_str[n]))) ++n;
@@ -46,37 +23,6 @@ void CString::TrimLeft() {
 
 void CString::TrimRight() {
     while (!m_str.empty() && isspace(static_cast<unsigned char>(m_str.back()))) m_str.pop_back();
-}
-
-int CString::Replace(char chOld, char chNew) {
-    int n = 0;
-    for (char& c : m_str)
-        if (c == chOld) {
-            c = chNew;
-            ++n;
-        }
-    return n;
-}
-
-int CString::Remove(char ch) {
-    const auto before = m_str.size();
-    m_str.erase(std::remove(m_str.begin(), m_str.end(), ch), m_str.end());
-    return static_cast<int>(before - m_str.size());
-}
-
-int CString::Insert(int nIndex, char ch) { return Insert(nIndex, CString(ch)); }
-
-int CString::Insert(int nIndex, LPCSTR psz) {
-    nIndex = std::clamp(nIndex, 0, GetLength());
-    const auto at = static_cast<size_t>(nIndex);
-    m_str = m_str.substr(0, at) + (psz ? psz : "") + m_str.substr(at);
-    return GetLength();
-}
-
-int CString::Delete(int nIndex, int nCount) {
-    if (nIndex >= 0 && nIndex < GetLength() && nCount > 0)
-        m_str.erase(static_cast<size_t>(nIndex), static_cast<size_t>(nCount));
-    return GetLength();
 }
 
 int CString::Find(char ch, int nStart) const {

@@ -32,7 +32,6 @@ public:
     void Empty() { m_str.clear(); }
     char GetAt(int nIndex) const { return m_str[static_cast<size_t>(nIndex)]; }
     char operator[](int nIndex) const { return GetAt(nIndex); }
-    void SetAt(int nIndex, char ch) { m_str[static_cast<size_t>(nIndex)] = ch; }
     operator LPCSTR() const { return m_str.c_str(); }
     const std::string& str() const { return m_str; }
 
@@ -72,9 +71,6 @@ public:
         return r;
     }
 
-    int Compare(LPCSTR psz) const { return lstrcmpA(m_str.c_str(), psz); }
-    int CompareNoCase(LPCSTR psz) const { return lstrcmpiA(m_str.c_str(), psz); }
-    int Collate(LPCSTR psz) const { return Compare(psz); }
     friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
     friend bool operator==(const CString& a, LPCSTR b) { return a.m_str == (b ? b : ""); }
     friend bool operator==(LPCSTR a, const CString& b) { return b == a; }
@@ -86,20 +82,8 @@ public:
     CString Mid(int nFirst) const;
     CString Mid(int nFirst, int nCount) const;
     CString Left(int nCount) const { return Mid(0, nCount); }
-    CString Right(int nCount) const;
-    CString SpanIncluding(LPCSTR pszCharSet) const;
-    CString SpanExcluding(LPCSTR pszCharSet) const;
-
-    void MakeUpper();
-    void MakeLower();
-    void MakeReverse();
     void TrimLeft();
     void TrimRight();
-    int Replace(char chOld, char chNew);
-    int Remove(char ch);
-    int Insert(int nIndex, char ch);
-    int Insert(int nIndex, LPCSTR psz);
-    int Delete(int nIndex, int nCount = 1);
 
     int Find(char ch) const { return Find(ch, 0); }
     int Find(char ch, int nStart) const;
@@ -129,7 +113,6 @@ public:
     LPSTR GetBufferSetLength(int nNewLength);
     // nNewLength -1 takes the length up to the first zero.
     void ReleaseBuffer(int nNewLength = -1);
-    void FreeExtra() { m_str.shrink_to_fit(); }
 
 private:
     static LPCSTR FormatArg(const CString& s) { return s; }

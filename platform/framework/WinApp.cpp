@@ -295,10 +295,3 @@ void CWinApp::WinHelp(DWORD dwData, UINT nCmd) {
         AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP);
     }
 }
-
-HICON CWinApp::LoadIcon(UINT nIDResource) const {
-    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
-}
-HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
-    return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
-}

@@ -80,9 +80,6 @@ public:
     BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
-    // *ppData is allocated with new[]; the caller deletes it.
-    BOOL GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
-    BOOL WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pData, UINT nBytes);
     // Open keys (the caller closes them); null when there is no registry key.
     HKEY GetAppRegistryKey();
     HKEY GetSectionKey(LPCSTR lpszSection);
@@ -111,13 +108,9 @@ public:
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
     virtual BOOL OnDDECommand(LPSTR lpszCommand);
     void UnregisterShellFileTypes();
-    BOOL Enable3dControls() { return TRUE; }
     BOOL Enable3dControlsStatic() { return TRUE; }
 
     virtual void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
-
-    HICON LoadIcon(UINT nIDResource) const;
-    HCURSOR LoadCursor(UINT nIDResource) const;
 
     HINSTANCE m_hInstance = nullptr;
     HINSTANCE m_hPrevInstance = nullptr;

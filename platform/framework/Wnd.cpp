@@ -81,12 +81,6 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     return hWndControl ? SubclassWindow(hWndControl) : FALSE;
 }
 
-HWND CWnd::UnsubclassWindow() {
-    if (m_pfnSuper) SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-    m_pfnSuper = nullptr;
-    return Detach();
-}
-
 // --- Creation and destruction ---
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
@@ -143,10 +137,6 @@ BOOL CWnd::DestroyWindow() {
 void CWnd::PostNcDestroy() {}
 void CWnd::PreSubclassWindow() {}
 void CWnd::DoDataExchange(CDataExchange*) {}
-
-void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT) {
-    AdjustWindowRectEx(lpClientRect, GetStyle(), FALSE, GetExStyle());
-}
 
 void CWnd::OnNcDestroy() {
     CWinThread* pThread = AfxGetThread();
@@ -243,11 +233,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
-    auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-    if (ReflectLastMsg(pNMHDR->hwndFrom, pResult)) return TRUE;
-    AFX_NOTIFY notify{pResult, pNMHDR};
-    return OnCmdMsg(static_cast<UINT>(pNMHDR->idFrom),
-                    static_cast<int>(MAKELONG(pNMHDR->code, WM_NOTIFY)), &notify, nullptr);
+    return ReflectLastMsg(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, pResult);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -274,13 +260,6 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
                 return TRUE;
             }
             return FALSE;
-        case WM_NOTIFY: {
-            auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-            AFX_NOTIFY notify{pResult, pNMHDR};
-            return CWnd::OnCmdMsg(
-                0, static_cast<int>(MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY)), &notify,
-                nullptr);
-        }
         default:
             if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
                 AFX_CTLCOLOR ctl{reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),

@@ -41,7 +41,6 @@ public:
     HWND Detach();
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-    HWND UnsubclassWindow();
 
     // Creation
     virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
@@ -66,7 +65,6 @@ public:
     virtual void PostNcDestroy();
     virtual void PreSubclassWindow();
     virtual void DoDataExchange(CDataExchange* pDX);
-    virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
     virtual void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
     // Exchanges dialog data through DoDataExchange (defined with the dialogs).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -95,7 +93,6 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsIconic() const;
-    BOOL IsZoomed() const;
     BOOL IsChild(const CWnd* pWnd) const;
 
     // Text
@@ -130,7 +127,6 @@ public:
 
     // Painting
     CDC* GetDC();
-    CDC* GetWindowDC();
     int ReleaseDC(CDC* pDC);
     void UpdateWindow();
     void SetRedraw(BOOL bRedraw = TRUE);
@@ -148,7 +144,6 @@ public:
     void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr; }
     CWnd* GetTopLevelParent() const;
     CFrameWnd* GetParentFrame() const;
-    CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetDlgItem(int nID) const;
     // The dialog item nID as a T: its own object when it has one of that type, else a
     // temporary one freed at idle time; null when there is no such item or it is not a window
@@ -158,33 +153,25 @@ public:
     // A descendant with the id, breadth first one level, then depth first; children with the
     // same id as their parent come first.
     CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
-    CWnd* GetWindow(UINT nCmd) const;
-    static CWnd* GetFocus();
     CWnd* SetFocus();
-    static CWnd* GetActiveWindow();
     CWnd* SetActiveWindow();
     BOOL SetForegroundWindow();
-    static CWnd* GetCapture();
     CWnd* SetCapture();
     static CWnd* GetDesktopWindow();
 
     // Dialog items
     void SetDlgItemText(int nID, LPCSTR lpszString);
     int GetDlgItemText(int nID, CString& rString) const;
-    void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
-    UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
     void CheckDlgButton(int nIDButton, UINT nCheck);
     UINT IsDlgButtonChecked(int nIDButton) const;
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     // Menus, timers, files, boxes
     CMenu* GetMenu() const;
-    BOOL SetMenu(CMenu* pMenu);
     void DrawMenuBar();
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
     BOOL KillTimer(UINT_PTR nIDEvent);
     void DragAcceptFiles(BOOL bAccept = TRUE);
-    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     int MessageBox(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
     // Default handlers: each runs the window's default processing for the message being
@@ -200,36 +187,23 @@ public:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
-    afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg void OnEnterMenuLoop(BOOL bIsTrackPopupMenu);
     afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
-    afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
-    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
-    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg int OnVKeyToItem(UINT nKey, CWnd* pListBox, UINT nIndex);
     afx_msg int OnCharToItem(UINT nChar, CWnd* pListBox, UINT nIndex);
     afx_msg LRESULT OnReflectedDefault(WPARAM wParam, LPARAM lParam);

@@ -262,7 +262,7 @@ TEST(Startup, NamesAndPathsFollowTheProgram) {
     CTestApp app("Startup");
     EXPECT_STREQ(app.m_pszExeName, "fw_frame");
     const CString help(app.m_pszHelpFilePath);
-    EXPECT_STREQ(help.Right(13), "\\fw_frame.HLP");
+    EXPECT_STREQ(help.Mid(help.GetLength() - 13), "\\fw_frame.HLP");
     EXPECT_EQ(AfxGetApp(), &app);
 }
 

@@ -18,7 +18,7 @@ TEST(Handles, AttachDeletesTheGdiObjectHeldBeforeAndDropsItsMapEntry) {
     const HGDIOBJ hSecond = brush.m_hObject;
     EXPECT_FALSE(IsLiveGdiObject(hFirst));
     EXPECT_TRUE(IsLiveGdiObject(hSecond));
-    EXPECT_NE(CGdiObject::FromHandle(hFirst), &brush);
+    EXPECT_NE(CBrush::FromHandle(static_cast<HBRUSH>(hFirst)), &brush);
     EXPECT_EQ(CBrush::FromHandle(static_cast<HBRUSH>(hSecond)), &brush);
 
     // Attaching the handle held, or a failed creation's null, changes nothing.
@@ -48,15 +48,15 @@ TEST(Handles, DetachDropsTheMapEntryAndKeepsTheHandle) {
     CTestApp app("Handles");
     {
         SCOPED_TRACE("GDI object");
-        CPen pen;
-        ASSERT_TRUE(pen.CreatePen(PS_SOLID, 1, RGB(1, 2, 3)));
-        const HPEN hPen = pen;
-        ASSERT_EQ(CPen::FromHandle(hPen), &pen);
-        EXPECT_EQ(pen.Detach(), hPen);
-        EXPECT_EQ(pen.m_hObject, nullptr);
-        EXPECT_NE(CPen::FromHandle(hPen), &pen);
-        EXPECT_TRUE(IsLiveGdiObject(hPen));
-        ::DeleteObject(hPen);
+        CBrush brush;
+        ASSERT_TRUE(brush.CreateSolidBrush(RGB(1, 2, 3)));
+        const HBRUSH hBrush = brush;
+        ASSERT_EQ(CBrush::FromHandle(hBrush), &brush);
+        EXPECT_EQ(brush.Detach(), hBrush);
+        EXPECT_EQ(brush.m_hObject, nullptr);
+        EXPECT_NE(CBrush::FromHandle(hBrush), &brush);
+        EXPECT_TRUE(IsLiveGdiObject(hBrush));
+        ::DeleteObject(hBrush);
     }
     {
         SCOPED_TRACE("window");

@@ -25,24 +25,13 @@ TEST(Profile, IntegersRoundTripIncludingNegativeOnes) {
     EXPECT_TRUE(KeyExists("Software\\QdpFrameworkTests\\Profile\\Window"));
 }
 
-TEST(Profile, StringsAndBinaryRoundTrip) {
+TEST(Profile, StringsRoundTrip) {
     CTestApp app("Profile");
     ASSERT_TRUE(app.WriteProfileString("Texts", "Track", "BGM2.wav"));
     EXPECT_STREQ(app.GetProfileString("Texts", "Track", "none"), "BGM2.wav");
     EXPECT_STREQ(app.GetProfileString("Texts", "Absent", "none"), "none");
     ASSERT_TRUE(app.WriteProfileString("Texts", "Track", nullptr));  // removes the value
     EXPECT_STREQ(app.GetProfileString("Texts", "Track", "gone"), "gone");
-
-    BYTE data[5] = {0, 1, 0xFE, 0xFF, 7};
-    ASSERT_TRUE(app.WriteProfileBinary("Bars", "State", data, sizeof data));
-    LPBYTE pData = nullptr;
-    UINT nBytes = 0;
-    ASSERT_TRUE(app.GetProfileBinary("Bars", "State", &pData, &nBytes));
-    ASSERT_EQ(nBytes, sizeof data);
-    EXPECT_EQ(memcmp(pData, data, sizeof data), 0);
-    delete[] pData;
-    EXPECT_FALSE(app.GetProfileBinary("Bars", "Absent", &pData, &nBytes));
-    EXPECT_EQ(pData, nullptr);
 }
 
 TEST(Profile, SectionNameEndingInABlankKeepsIt) {

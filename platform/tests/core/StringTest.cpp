@@ -21,16 +21,12 @@ TEST(String, FormatTakesCStringArgumentsAsText) {
 TEST(String, PiecesAndSearches) {
     const CString s("Untitled #2.mquadrop");
     EXPECT_STREQ(s.Left(3), "Unt");
-    EXPECT_STREQ(s.Right(9), ".mquadrop");
     EXPECT_STREQ(s.Mid(9, 2), "#2");
     EXPECT_STREQ(s.Left(99), s);
-    EXPECT_STREQ(s.Right(-1), "");
     EXPECT_EQ(s.FindOneOf(" #%;/\\"), 8);
     EXPECT_EQ(s.ReverseFind('.'), 11);
     EXPECT_EQ(s.Find("quad"), 13);
     EXPECT_EQ(s.Find('z'), -1);
-    EXPECT_EQ(CString("ABC.MQUADROP").CompareNoCase(".mquadrop"), CString("ABC").CompareNoCase(""));
-    EXPECT_EQ(CString(".MQUADROP").CompareNoCase(".mquadrop"), 0);
 }
 
 TEST(String, BufferAccess) {
