@@ -112,30 +112,9 @@ DWORD CFile::GetPosition() const {
     return pos;
 }
 
-void CFile::SetLength(DWORD dwNewLen) {
-    Seek(static_cast<LONG>(dwNewLen), begin);
-    if (!SetEndOfFile(m_hFile))
-        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
-}
-
-void CFile::Flush() {
-    if (m_hFile != hFileNull && !FlushFileBuffers(m_hFile))
-        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
-}
-
-CString CFile::GetFileName() const {
-    const int slash = std::max(m_strFileName.ReverseFind('\\'), m_strFileName.ReverseFind('/'));
-    return m_strFileName.Mid(slash + 1);
-}
-
 void CFile::Remove(LPCSTR lpszFileName) {
     if (!DeleteFileA(lpszFileName))
         CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszFileName);
-}
-
-void CFile::Rename(LPCSTR lpszOldName, LPCSTR lpszNewName) {
-    if (!MoveFileA(lpszOldName, lpszNewName))
-        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszOldName);
 }
 
 CMemFile::CMemFile(const BYTE* lpBuffer, UINT nBufferSize)
@@ -167,9 +146,4 @@ LONG CMemFile::Seek(LONG lOff, UINT nFrom) {
     if (pos < 0) AfxThrowFileException(CFileException::badSeek);
     m_nPosition = static_cast<DWORD>(pos);
     return pos;
-}
-
-void CMemFile::SetLength(DWORD dwNewLen) {
-    m_data.resize(dwNewLen);
-    m_nPosition = std::min<DWORD>(m_nPosition, dwNewLen);
 }

@@ -38,16 +38,10 @@ public:
     virtual LONG Seek(LONG lOff, UINT nFrom);
     virtual DWORD GetLength() const;
     virtual DWORD GetPosition() const;
-    virtual void SetLength(DWORD dwNewLen);
-    virtual void Flush();
-    void SeekToBegin() { Seek(0, begin); }
-    DWORD SeekToEnd() { return static_cast<DWORD>(Seek(0, end)); }
 
     CString GetFilePath() const { return m_strFileName; }
-    CString GetFileName() const;
 
-    static void Remove(LPCSTR lpszFileName);                     // throws CFileException
-    static void Rename(LPCSTR lpszOldName, LPCSTR lpszNewName);  // throws CFileException
+    static void Remove(LPCSTR lpszFileName);  // throws CFileException
 
     HANDLE m_hFile = hFileNull;
 
@@ -67,8 +61,6 @@ public:
     LONG Seek(LONG lOff, UINT nFrom) override;
     DWORD GetLength() const override { return static_cast<DWORD>(m_data.size()); }
     DWORD GetPosition() const override { return m_nPosition; }
-    void SetLength(DWORD dwNewLen) override;
-    void Flush() override {}
     void Close() override {}
     void Abort() override {}
 

@@ -55,7 +55,6 @@ class CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)
 public:
     void SetScaleToFitSize(SIZE sizeTotal);
-    CSize GetTotalSize() const { return m_totalLog; }
     void OnPrepareDC(CDC* pDC) override;
 
 protected:

@@ -166,7 +166,7 @@ TEST(Archive, ObjectsRoundTripAndRepeatAsReferences) {
            << static_cast<const CObject*>(&first);
         ar.Close();
     }
-    file.SeekToBegin();
+    file.Seek(0, CFile::begin);
     CArchive ar(&file, CArchive::load);
     CRecord* a = nullptr;
     CRecord* b = nullptr;
