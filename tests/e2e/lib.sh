@@ -93,10 +93,12 @@ read_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/geo_/')"
   win_x=$geo_X win_y=$geo_Y win_w=$geo_WIDTH win_h=$geo_HEIGHT
 }
-focus_main() {
-  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-  sleep 0.2
+# focus WINDOW: gives the window the keyboard and waits, at most 5 s, until it has it; the
+# keys that follow reach Wine after its focus event, so they go to that window.
+focus() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
 }
+focus_main() { focus "$main"; }
 
 # --- the saved game as the test's window into the game ----------------------------------------
 # Little-endian 32-bit values of the record: the history's position and count, game over.
@@ -123,8 +125,7 @@ save_quietly() {
 
 # Types a Windows path into the file dialog's name field and confirms it.
 type_file_name() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  sleep 0.3
+  focus "$1"
   xdotool key alt+n
   xdotool key ctrl+a
   xdotool type --delay 5 "$2"
@@ -149,8 +150,7 @@ new_game() {
   focus_main
   xdotool key ctrl+n
   dialog=$(wait_for new_game_dialog 10) || fail "Ctrl+N shows no New Game dialog"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  sleep 0.3
+  focus "$dialog"
   xdotool key Tab Tab          # from the Black list over the White list to the checked level
   steps=$(( $2 - $1 ))
   while [ $steps -gt 0 ]; do xdotool key Right; steps=$((steps - 1)); done
