@@ -295,6 +295,23 @@ TEST_F(Game, AReleasedJoinerLeavesTheHostsSessionOpenForAnother) {
     EXPECT_EQ(created.Type(), static_cast<DWORD>(DPSYS_CREATEPLAYERORGROUP));
 }
 
+TEST_F(Transport, JoiningAHostThatHasGoneFailsSoon) {
+    TestCopy joiner;
+    std::vector<FoundSession> found;
+    {
+        TestCopy host;
+        ASSERT_EQ(host.Host(), DP_OK);
+        found = joiner.Enumerate();
+    }
+    ASSERT_EQ(found.size(), 1u);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(joiner->Open(&found[0].desc, DPOPEN_JOIN), DPERR_NOSESSIONS);
+    EXPECT_LT(GetTickCount() - start, 2500u);
+    DPSESSIONDESC2 unknown = found[0].desc;
+    unknown.guidInstance = kTestApplication;  // no enumeration found it
+    EXPECT_EQ(joiner->Open(&unknown, DPOPEN_JOIN), DPERR_NOSESSIONS);
+}
+
 TEST_F(Transport, APortAlreadyTakenFailsTheOpen) {
     TestCopy first;
     TestCopy second;
