@@ -1,0 +1,32 @@
+#include "net/NetMessages.h"
+
+std::size_t NetMessageSize(std::uint32_t type) {
+    switch (type) {
+        case NETMSG_RESET:
+        case NETMSG_TAKEBACK:
+        case NETMSG_REPLAY:
+        case NETMSG_GOTOSTART:
+        case NETMSG_GOTOEND:
+        case NETMSG_STARTGAME:
+        case NETMSG_RESTART:
+            return sizeof(NetResetMsg);
+        case NETMSG_MOVE:
+            return sizeof(NetMoveMsg);
+        case NETMSG_GAMEOVER:
+            return sizeof(NetGameOverMsg);
+        case NETMSG_TEXT:
+            return sizeof(NetTextMsg);
+        case NETMSG_NEWGAME:
+            return sizeof(NetNewGameMsg);
+        case NETMSG_FLAG:
+            return sizeof(NetFlagMsg);
+        case NETMSG_GOTOMOVE:
+            return sizeof(NetGoToMoveMsg);
+        case NETMSG_VALUE:
+            return sizeof(NetValueMsg);
+        case NETMSG_GAMESTATE:
+            return sizeof(NetStateMsg);
+        default:
+            return 0;
+    }
+}
