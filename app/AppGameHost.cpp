@@ -42,6 +42,13 @@ public:
     void ShowPlayerType(int type) override {
         if (CQdpStatsView* panel = QdpApp()->GetStatsView()) panel->ShowPlayerType(type);
     }
+    CQdpGame* GetGame() override {
+        CQdpDoc* doc = QdpApp()->GetDocument();
+        return doc ? &doc->m_game : nullptr;
+    }
+    void UpdateAllViews() override {
+        if (CQdpDoc* doc = QdpApp()->GetDocument()) doc->UpdateAllViews(nullptr);
+    }
     void SetModified(BOOL modified) override {
         if (CQdpDoc* doc = QdpApp()->GetDocument()) doc->SetModifiedFlag(modified);
     }
@@ -64,6 +71,7 @@ public:
         if (CNSession* session = Session()) session->Close();
     }
     void RunIdle() override { QdpApp()->OnIdle(-1); }
+    void SetModalUI(BOOL modal) override { QdpApp()->m_bModalUI = modal; }
     void ClearSearching() override { QdpApp()->m_bSearching = FALSE; }
     int TakePendingCommand() override {
         CQdpApp* app = QdpApp();

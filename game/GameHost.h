@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+class CQdpGame;
+
 // The command queued while the computer searches; the game controller runs it in place of
 // the computer's move once the search has returned.
 enum PendingCommand : int {
@@ -34,8 +36,11 @@ public:
     virtual void RedrawMoves() = 0;
     virtual void ShowTurn(int side) = 0;
     virtual void ShowPlayerType(int type) = 0;
-    // The document.
+    // The document: its game (null before the document exists and once it is being destroyed),
+    // its modified flag, its views and whether the remote peer is in step.
+    virtual CQdpGame* GetGame() = 0;
     virtual void SetModified(BOOL modified) = 0;
+    virtual void UpdateAllViews() = 0;
     virtual void SetPeerReady(BOOL ready) = 0;
     // The document's network session. Each send answers FALSE when there is no connection to
     // send over (and always when there is no session); closing without a session does nothing.
@@ -45,6 +50,8 @@ public:
     virtual void CloseSession() = 0;
     // The application: idle processing once, the search flags and the queued commands.
     virtual void RunIdle() = 0;
+    // Raised while a modal dialog of the network session is up.
+    virtual void SetModalUI(BOOL modal) = 0;
     virtual void ClearSearching() = 0;
     // The queued command (a PendingCommand), set back to none.
     virtual int TakePendingCommand() = 0;

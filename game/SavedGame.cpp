@@ -134,5 +134,13 @@ void CQdpGame::OnGameStateReceived() {
 void CQdpGame::ResumeAfterDisconnect() {
     GameHost().SetPeerReady(FALSE);
     RedrawBoard();
-    if (IsComputerToMove()) ComputerMove();
+    // The network receiver that ended the session calls this: a search started here would run
+    // inside it, where a quit queued during the search would delete the session under the
+    // receiver. The turn goes to the computer at the next turn-timer tick instead, as after
+    // any move, and clicks wait until then.
+    if (IsComputerToMove()) {
+        m_nCurrentPlayer = Opponent(m_nCurrentPlayer);
+        s_bHumanMoving = TRUE;
+        s_bTurnPending = TRUE;
+    }
 }

@@ -1,32 +1,109 @@
-// The network session as the rest of the program sees it. Network play is not available in
-// this build: no session object is ever made (the document's pointer stays null), so these
-// calls exist only so that their callers keep their shape.
+// The program's one network session: owns the link to the other copy while a connection is
+// open, the records of both players, the waiting dialog and the chat window; turns every game
+// event the other copy must learn of into one game message and sends it; and receives the
+// other copy's messages (OnReceive). The document makes it only when the network transport
+// can be used.
 #pragma once
 
-#include <windows.h>
+#include <memory>
+#include <vector>
 
-class CDirectPlayLink;
+#include "net/DirectPlayLink.h"
+#include "net/NChatDlg.h"
+#include "net/NWaitDlg.h"
 
-constexpr DWORD SESSION_HOST = 1;  // this copy created the session
+class CQdpGame;
+
+constexpr DWORD SESSION_HOST = 0x1;            // this copy created the session
+constexpr DWORD SESSION_PLAYER_CREATED = 0x2;  // the local player has been created
 
 class CNSession {
 public:
-    CNSession() = default;
+    CNSession();
     CNSession(const CNSession&) = delete;
     CNSession& operator=(const CNSession&) = delete;
-    virtual ~CNSession() = default;
+    ~CNSession();
 
-    CDirectPlayLink* GetLink() const { return nullptr; }
+    // Null while closed. The message loop polls it while a side is remote.
+    CDirectPlayLink* GetLink() const { return m_pLink.get(); }
+
+    // A new link with its transport, receiving into OnReceive. FALSE when the transport
+    // cannot be made; the link is then kept, without one, until the next Close.
+    BOOL Open();
+    // Ends the connection: when a link is open it goes and remote sides become computer
+    // players (while the program still has a document); the chat window closes in any case.
+    void Close();
+
+    // The local player, named after its colour (side 1 "White", else "Black").
+    BOOL CreateLocalPlayer(int side, void* data, DWORD size);
+    // Player `index` of the link's list becomes the remote player.
+    BOOL GetHostPlayer(int index);
+    CString GetRemoteName() const;
+
     DWORD GetFlags() const { return m_dwFlags; }
-    void Close() {}
+    void SetFlags(DWORD bits) { m_dwFlags |= bits; }
+    void ClearFlags(DWORD mask) { m_dwFlags &= mask; }
 
-    // Each answers FALSE: there is no connection to send over.
+    void ShowWaitDialog();
+    void SetWaitText(UINT id);
+    void CloseWaitDialog();
+    BOOL ShowChatWindow();
+    void ShowRemoteText(const CString& text, DWORD start, DWORD length);
+
+    // The connection wizard's list rows and the sessions they stand for.
+    void MapListEntry(int position, UINT sessionIndex);
+    UINT GetMappedSession(int position) const;
+
+    void SetRemoteValue(DWORD value) { m_dwRemoteValue = value; }
+
+    // The senders: TRUE when the link took the message; FALSE, sending nothing, while closed.
     BOOL SendMove(WORD cell);
-    BOOL SendGameState();
     BOOL SendGameOver(WORD value, DWORD value2);
+    BOOL SendTextChar(char ch, DWORD selStart, DWORD length, DWORD index, DWORD replaceLen);
+    // One message per character (one for an empty text); stops at the first refused one.
+    BOOL SendText(const CString& text, DWORD selStart, DWORD replaceLen);
+    BOOL SendNewGameSettings(DWORD colour, WORD redFlags, WORD yellowFlags, BOOL cancelIllegal,
+                             BOOL tengenRule, BOOL hundredStonesRule);
+    // The whole game as this copy holds it; FALSE also without a game.
+    BOOL SendGameState();
+    BOOL SendGoToMove(DWORD move);
+    BOOL SendTakeBack();
+    BOOL SendReplay();
+    BOOL SendGoToStart();
+    BOOL SendGoToEnd();
+    // Starts the local new game first, then tells the peer.
+    BOOL SendRestart();
+    BOOL SendReset();
+    BOOL SendFlag();
 
-    BOOL m_bWaiting = FALSE;  // the waiting dialog is up
+    // The link's receive callback: applies one message of the other copy to the program's
+    // session and game. 1: go on receiving; 0: the session has ended and its link is gone.
+    static int OnReceive(void* data, DWORD size);
+
+    std::unique_ptr<CDirectPlayLink> m_pLink;
+    PlayerRecord m_localPlayer;
+    PlayerRecord m_remotePlayer;
+    CNWaitDlg m_waitDlg;
+    CNChatDlg m_chatDlg;
+    DWORD m_dwFlags = 0;
+    DWORD m_dwRemoteValue = 0;       // the last NETMSG_VALUE; nothing reads it
+    std::vector<UINT> m_sessionMap;  // wizard row + 1 -> session index
+    BOOL m_bWaiting = FALSE;         // the waiting dialog is up
 
 private:
-    DWORD m_dwFlags = 0;
+    BOOL Send(const void* record, DWORD size);
+    // A message after which the peer is in step with this copy's new position: once it is
+    // sent, this copy is ready for the peer too.
+    BOOL SendInStep(const void* record, DWORD size);
+    bool IsWaitingForOpponent() const;
+    static void EndSession(CNSession& session);
+
+    // The host has seen its opponent join since the link was opened.
+    bool m_bOpponentJoined = false;
+
+    // The program's one session (the latest made), which OnReceive serves.
+    static CNSession* s_pSession;
 };
+
+// Each side that the remote player plays becomes a computer player, side 0 first.
+void TurnRemoteSidesIntoComputers(CQdpGame& game);

@@ -101,13 +101,18 @@ TEST_F(NetworkEdges, OnlyTheLocalHumansMovesGoToTheRemoteSide) {
     EXPECT_EQ(host.movesSent, std::vector<WORD>{38});
 }
 
-TEST_F(NetworkEdges, AfterTheConnectionIsLostTheComputerTakesTheRemoteTurnAtOnce) {
+TEST_F(NetworkEdges, AfterTheConnectionIsLostTheComputerTakesTheRemoteTurnAtTheNextTick) {
     NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
     Play({3});
     ASSERT_TRUE(game->IsRemoteToMove());
     game->SetPlayerType(SIDE_WHITE, PLAYER_COMPUTER);  // what the receiver does first
     game->ResumeAfterDisconnect();
     EXPECT_FALSE(host.peerReady);
+    // Not inside the receiver that ended the session: the turn timer starts the search.
+    EXPECT_EQ(Count(), 1);
+    Click(4);  // and the human cannot move in the computer's place meanwhile
+    EXPECT_EQ(Count(), 1);
+    Tick();
     EXPECT_EQ(Count(), 2);
     Tick();
     ASSERT_TRUE(game->IsHumanToMove());

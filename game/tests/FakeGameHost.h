@@ -28,13 +28,16 @@ public:
     void RedrawMoves() override {}
     void ShowTurn(int side) override { turnShown = side; }
     void ShowPlayerType(int type) override { playerTypeShown = type; }
+    CQdpGame* GetGame() override { return game; }
     void SetModified(BOOL on) override { modified = on; }
+    void UpdateAllViews() override { ++viewUpdates; }
     void SetPeerReady(BOOL ready) override { peerReady = ready; }
     BOOL SendMove(WORD cell) override;
     BOOL SendGameState() override;
     BOOL SendGameOver(WORD value, DWORD value2) override;
     void CloseSession() override { ++sessionCloses; }
     void RunIdle() override { ++idleRuns; }
+    void SetModalUI(BOOL modal) override { modalUI.push_back(modal); }
     void ClearSearching() override { searching = FALSE; }
     int TakePendingCommand() override;
     void NewDocument() override { ++newDocuments; }
@@ -51,6 +54,9 @@ public:
     void WriteProfileInt(LPCSTR section, LPCSTR entry, int value) override;
 
     HWND boardWindow = nullptr;
+    CQdpGame* game = nullptr;  // the document's game; null: no document
+    int viewUpdates = 0;
+    std::vector<BOOL> modalUI;  // each raising and lowering, in order
     std::string statusText = "unset";
     int animTimerStops = 0;
     std::vector<std::string> moves;  // the side panel's list without its heading

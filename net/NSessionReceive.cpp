@@ -1,0 +1,211 @@
+// The receiver: what each message of the other copy does here. Every value the peer sends is
+// checked before it reaches the game; one that no copy in step with this one could send ends
+// the session as if it were lost, so that play goes on against the computer instead of
+// stalling.
+#include <cstring>
+
+#include "game/GameFlags.h"
+#include "game/GameHost.h"
+#include "game/GameStrings.h"
+#include "game/QdpGame.h"
+#include "net/NSession.h"
+#include "net/NetGameDialogs.h"
+#include "net/NetMessages.h"
+#include "net/ReceivedChecks.h"
+#include "res/resource.h"
+
+namespace {
+
+// The chat text being received, kept from one text to the next: a text whose first character
+// went missing is appended to the one before.
+CString s_receivedText;
+
+template <class Record>
+Record Read(const void* data) {
+    Record record;
+    std::memcpy(&record, data, sizeof record);
+    return record;
+}
+
+bool IsFlag(std::uint32_t value) { return value == 0 || value == 1; }
+
+void ReceiveText(CNSession& session, const NetTextMsg& m) {
+    session.ShowChatWindow();
+    if (m.dwIndex == 0) s_receivedText.Empty();
+    if (m.chChar != 0) s_receivedText += static_cast<char>(m.chChar);
+    if (m.dwLength == m.dwIndex + 1)
+        session.ShowRemoteText(s_receivedText, m.dwSelStart, m.dwReplaceLen);
+}
+
+// FALSE: the settings are none this program sends.
+BOOL ReceiveNewGame(CQdpGame& game, const NetNewGameMsg& m) {
+    if (!IsFlag(m.dwHundredStonesRule) || !IsFlag(m.dwTengenRule) || !IsFlag(m.dwCancelIllegal))
+        return FALSE;
+    // This copy plays the colour the sender does not.
+    const bool senderBlack = m.dwColour == 0;
+    game.SetPlayerType(SIDE_WHITE, senderBlack ? PLAYER_HUMAN : PLAYER_REMOTE);
+    game.SetPlayerType(SIDE_BLACK, senderBlack ? PLAYER_REMOTE : PLAYER_HUMAN);
+    const bool rulesChanged =
+        game.GetRuleFlags(SIDE_WHITE) != m.wYellowRuleFlags ||
+        game.GetRuleFlags(SIDE_BLACK) != m.wRedRuleFlags ||
+        static_cast<std::uint32_t>(game.GetHundredStonesRule()) != m.dwHundredStonesRule ||
+        static_cast<std::uint32_t>(game.GetTengenRule()) != m.dwTengenRule ||
+        static_cast<std::uint32_t>(game.GetCancelIllegal()) != m.dwCancelIllegal;
+    game.SetRuleFlags(SIDE_WHITE, m.wYellowRuleFlags);
+    game.SetRuleFlags(SIDE_BLACK, m.wRedRuleFlags);
+    game.SetHundredStonesRule(static_cast<BOOL>(m.dwHundredStonesRule));
+    game.SetTengenRule(static_cast<BOOL>(m.dwTengenRule));
+    game.SetCancelIllegal(static_cast<BOOL>(m.dwCancelIllegal));
+    game.StartNewGame();
+    if (!rulesChanged) return TRUE;
+    CGameHost& host = GameHost();
+    if (host.ViewMessageBox(LoadText(IDS_RULES_CHANGED), LoadText(AFX_IDS_APP_TITLE), MB_YESNO) ==
+        IDYES) {
+        CGameDetailsDlg details(CWnd::FromHandle(host.GetBoardWindow()));
+        details.m_wYellowRuleFlags = m.wYellowRuleFlags;
+        details.m_wRedRuleFlags = m.wRedRuleFlags;
+        details.m_bHundredStonesRule = static_cast<BOOL>(m.dwHundredStonesRule);
+        details.m_bTengenRule = static_cast<BOOL>(m.dwTengenRule);
+        details.m_bCancelIllegal = static_cast<BOOL>(m.dwCancelIllegal);
+        details.DoModal();
+    }
+    return TRUE;
+}
+
+// FALSE: no saved game could hold this state.
+BOOL ReceiveGameState(CQdpGame& game, const NetStateMsg& m) {
+    GameRecord r;
+    if (!ReadGameState(m, r)) return FALSE;
+    // The sender's players seen from here: its remote side is this copy's human.
+    game.SetPlayerType(SIDE_WHITE, r.playerType[0]);
+    game.SetPlayerType(SIDE_BLACK, r.playerType[1]);
+    game.SetCurrentPlayer(r.currentPlayer);
+    *game.GetBoard() = r.board;
+    for (int i = 0; i < BOARD_CELLS; ++i) {
+        game.GetCells()[i] = r.cells[i];
+        game.GetMoveNumbers()[i] = r.moveNumbers[i];
+    }
+    *game.GetMoveList() = r.moveList;
+    game.OnGameStateReceived();
+    return TRUE;
+}
+
+}  // namespace
+
+bool CNSession::IsWaitingForOpponent() const {
+    return (m_dwFlags & SESSION_HOST) != 0 && !m_bOpponentJoined;
+}
+
+// The connection is gone: play goes on against the computer. Nothing here touches the link
+// after Close, and nothing touches the session after the Session Lost dialog, whose message
+// loop may end the program. The computer's move, when it is its turn, starts from the turn
+// timer once the receiver has returned, never inside it.
+void CNSession::EndSession(CNSession& session) {
+    session.CloseWaitDialog();
+    session.Close();
+    ShowSessionLostDialog();
+    if (CQdpGame* game = GameHost().GetGame()) {
+        TurnRemoteSidesIntoComputers(*game);
+        game->ResumeAfterDisconnect();
+    }
+}
+
+int CNSession::OnReceive(void* data, DWORD size) {
+    CGameHost& host = GameHost();
+    CNSession* session = s_pSession;
+    if (session == nullptr || size < sizeof(std::uint32_t)) {
+        host.RunIdle();
+        return 1;
+    }
+    const auto type = Read<std::uint32_t>(data);
+    if (type == DPSYS_DESTROYPLAYERORGROUP || type == DPSYS_SESSIONLOST) {
+        EndSession(*session);
+        return 0;
+    }
+    CQdpGame* game = host.GetGame();
+    BOOL peerReady = FALSE;  // the peer is in step with this copy's new position
+    BOOL accepted = TRUE;
+    if (game == nullptr) {
+        // Nothing to apply a message to.
+    } else if (type == DPSYS_CREATEPLAYERORGROUP) {
+        // Only the opponent the host is waiting for starts the game; a later join is not one.
+        if (session->IsWaitingForOpponent()) {
+            session->m_bOpponentJoined = true;
+            session->CloseWaitDialog();
+            game->StartNewGame();
+            peerReady = TRUE;
+        }
+    } else if (NetMessageSize(type) == size) {
+        // A game message shorter or longer than its record is not one this program sends.
+        switch (type) {
+            case NETMSG_RESET:
+            case NETMSG_RESTART:
+                game->StartNewGame();
+                host.UpdateAllViews();
+                peerReady = TRUE;
+                break;
+            case NETMSG_MOVE: {
+                const auto m = Read<NetMoveMsg>(data);
+                const int mover = game->GetCurrentPlayer();
+                accepted = IsAcceptableRemoteMove(
+                    *game->GetBoard(),
+                    mover == SIDE_NONE ? PLAYER_NONE : game->GetPlayerType(mover), m.wCell);
+                if (accepted) {
+                    game->m_bGameOver = FALSE;
+                    game->ApplyRemoteMove(m.wCell);
+                    peerReady = TRUE;
+                }
+                break;
+            }
+            case NETMSG_TAKEBACK:
+                game->TakeBack();
+                break;
+            case NETMSG_REPLAY:
+                game->Replay();
+                break;
+            case NETMSG_GAMEOVER: {
+                const auto m = Read<NetGameOverMsg>(data);
+                game->OnRemoteGameOver(m.wValue, static_cast<int>(m.dwValue));
+                break;
+            }
+            case NETMSG_TEXT:
+                ReceiveText(*session, Read<NetTextMsg>(data));
+                break;
+            case NETMSG_GOTOSTART:
+                game->GoToStart();
+                break;
+            case NETMSG_GOTOEND:
+                game->GoToEnd();
+                break;
+            case NETMSG_STARTGAME:
+                game->StartNewGame();
+                peerReady = TRUE;
+                break;
+            case NETMSG_NEWGAME:
+                accepted = peerReady = ReceiveNewGame(*game, Read<NetNewGameMsg>(data));
+                break;
+            case NETMSG_GOTOMOVE: {
+                const auto m = Read<NetGoToMoveMsg>(data);
+                accepted = IsAcceptableGoToMove(m.dwMove, game->GetMoveList()->GetCount(),
+                                                game->m_bGameOver != FALSE);
+                if (accepted) game->GoToMove(static_cast<int>(m.dwMove));
+                break;
+            }
+            case NETMSG_VALUE:
+                session->SetRemoteValue(Read<NetValueMsg>(data).dwValue);
+                break;
+            case NETMSG_GAMESTATE:
+                accepted = peerReady = ReceiveGameState(*game, Read<NetStateMsg>(data));
+                break;
+            default:
+                break;  // NETMSG_FLAG: no part of the program acts on it
+        }
+    }
+    if (!accepted) {
+        EndSession(*session);
+        return 0;
+    }
+    if (peerReady) host.SetPeerReady(TRUE);
+    host.RunIdle();
+    return 1;
+}

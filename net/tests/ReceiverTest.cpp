@@ -1,0 +1,397 @@
+// The receiver against a real game object: one row per message type, with short, long and
+// refused messages, then the chat text and the end of a session.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "game/GameFlags.h"
+#include "game/tests/GameFixture.h"
+#include "net/NSession.h"
+#include "net/NetMessages.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <class Record>
+Bytes BytesOf(const Record& record) {
+    Bytes bytes(sizeof record);
+    std::memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
+}
+
+Bytes Resized(Bytes bytes, std::size_t size) {
+    bytes.resize(size, 0);
+    return bytes;
+}
+
+Bytes TypeOnly(std::uint32_t type) { return BytesOf(type); }
+
+NetMoveMsg Move(std::uint16_t cell) {
+    NetMoveMsg m;
+    m.wCell = cell;
+    return m;
+}
+
+NetGoToMoveMsg GoTo(std::uint32_t move) {
+    NetGoToMoveMsg m;
+    m.dwMove = move;
+    return m;
+}
+
+// Black (the sender) to play with the rules this side starts with: 9 for both sides.
+NetNewGameMsg SameRules() {
+    NetNewGameMsg m;
+    m.wRedRuleFlags = m.wYellowRuleFlags = 9;
+    m.dwCancelIllegal = 1;
+    return m;
+}
+
+// The rows reach the fixture's states and its game from outside it.
+class Receiver : public GameFixture {
+public:
+    void SetUp() override {
+        GameFixture::SetUp();
+        host.game = game.get();
+        session = std::make_unique<CNSession>();
+        // The rules every row starts from, whatever the registry holds.
+        for (int side : {SIDE_BLACK, SIDE_WHITE}) game->SetRuleFlags(side, 9);
+        game->SetCancelIllegal(TRUE);
+        game->SetTengenRule(FALSE);
+        game->SetHundredStonesRule(FALSE);
+    }
+    void TearDown() override {
+        session.reset();
+        host.game = nullptr;
+        GameFixture::TearDown();
+    }
+
+    int Receive(Bytes bytes) {
+        return CNSession::OnReceive(bytes.data(), static_cast<DWORD>(bytes.size()));
+    }
+
+    // A network game, this side Black: one move of each, then a move of this side's, so the
+    // remote side (White) is to move with three counters down.
+    void RemoteToMove() {
+        NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
+        Click(3);
+        Tick();
+        ASSERT_EQ(Receive(BytesOf(Move(37))), 1);
+        Tick();
+        Click(3);
+        Tick();
+        ASSERT_TRUE(game->IsRemoteToMove());
+        ASSERT_EQ(Count(), 3);
+        host.peerReady = FALSE;
+    }
+    void HumanToMove() {
+        RemoteToMove();
+        ASSERT_EQ(Receive(BytesOf(Move(30))), 1);
+        Tick();
+        ASSERT_TRUE(game->IsHumanToMove());
+        host.peerReady = FALSE;
+    }
+    // The end of a game as GameOver leaves it, four moves into it.
+    void Finished() {
+        HumanToMove();
+        game->m_nCurrentPlayer = SIDE_NONE;
+        game->m_bGameOver = TRUE;
+        game->m_bInputEnabled = TRUE;
+    }
+    void AbortedOnTheRemoteTurn() {
+        RemoteToMove();
+        game->AbortGame();
+    }
+    // The host after its wizard: a new game, the waiting dialog up, the peer not ready.
+    void HostWaiting() {
+        session->SetFlags(SESSION_HOST);
+        NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
+        host.peerReady = FALSE;
+    }
+    // ... and once its opponent has joined and it has made its first move.
+    void HostPlaying() {
+        HostWaiting();
+        ASSERT_EQ(Receive(TypeOnly(DPSYS_CREATEPLAYERORGROUP)), 1);
+        Click(3);
+        Tick();
+        ASSERT_TRUE(game->IsRemoteToMove());
+    }
+
+    std::unique_ptr<CNSession> session;
+};
+
+// The session ended as if it was lost: the remote side plays as the computer now.
+bool SessionEnded(const CFakeGameHost& host, const CQdpGame& game) {
+    return game.GetPlayerType(SIDE_WHITE) == PLAYER_COMPUTER &&
+           game.GetPlayerType(SIDE_BLACK) == PLAYER_HUMAN && !host.peerReady &&
+           host.modalUI == std::vector<BOOL>{TRUE, FALSE};
+}
+
+struct Row {
+    const char* name;
+    void (Receiver::*arrange)();
+    std::function<Bytes()> message;
+    int result;
+    // What the game looks like afterwards.
+    std::function<bool(Receiver&, const CFakeGameHost&, CQdpGame&)> check;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class ReceiverTable : public Receiver, public testing::WithParamInterface<Row> {};
+
+TEST_P(ReceiverTable, AppliesTheMessageOrEndsTheSession) {
+    const Row& row = GetParam();
+    (this->*row.arrange)();
+    const int idleBefore = host.idleRuns;
+    const bool ended = row.result == 0;
+    EXPECT_EQ(Receive(row.message()), row.result);
+    // The idle processing runs after every message but the ones that end the session.
+    EXPECT_EQ(host.idleRuns > idleBefore, !ended);
+    if (ended) {
+        EXPECT_TRUE(SessionEnded(host, *game));
+    }
+    EXPECT_TRUE(row.check(*this, host, *game));
+}
+
+using H = const CFakeGameHost&;
+using G = CQdpGame&;
+using R = Receiver&;
+
+// Nothing changed: the remote side is still to move with three counters down.
+bool StillRemoteToMove(R, H h, G g) {
+    return g.IsRemoteToMove() && g.m_moveList.GetCount() == 3 && !h.peerReady &&
+           g.GetPlayerType(SIDE_WHITE) == PLAYER_REMOTE;
+}
+bool FreshGameInStep(R, H h, G g) {
+    return g.m_moveList.GetCount() == 0 && g.IsHumanToMove() && h.peerReady;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, ReceiverTable,
+    testing::Values(
+        Row{"OpponentJoinsTheWaitingHost", &Receiver::HostWaiting,
+            [] { return TypeOnly(DPSYS_CREATEPLAYERORGROUP); }, 1,
+            [](R, H h, G g) { return g.m_bGameStarted && g.IsHumanToMove() && h.peerReady; }},
+        Row{"ASecondOpponentChangesNothing", &Receiver::HostPlaying,
+            [] { return TypeOnly(DPSYS_CREATEPLAYERORGROUP); }, 1,
+            [](R, H, G g) { return g.IsRemoteToMove() && g.m_moveList.GetCount() == 1; }},
+        Row{"APlayerJoiningAJoinerChangesNothing", &Receiver::RemoteToMove,
+            [] { return TypeOnly(DPSYS_CREATEPLAYERORGROUP); }, 1, StillRemoteToMove},
+        Row{"PlayerLeaves", &Receiver::RemoteToMove,
+            [] { return TypeOnly(DPSYS_DESTROYPLAYERORGROUP); }, 0,
+            [](R, H, G g) {
+                // The computer takes the remote turn from the next tick, not inside the receiver.
+                if (g.m_moveList.GetCount() != 3) return false;
+                g.OnTurnTimer();
+                return g.m_moveList.GetCount() == 4;
+            }},
+        Row{"SessionLostOnThisSidesTurn", &Receiver::HumanToMove,
+            [] { return TypeOnly(DPSYS_SESSIONLOST); }, 0,
+            [](R, H, G g) {
+                g.OnTurnTimer();
+                return g.IsHumanToMove() && g.m_moveList.GetCount() == 4;
+            }},
+        Row{"OtherSystemMessage", &Receiver::RemoteToMove, [] { return TypeOnly(0x21); }, 1,
+            StillRemoteToMove},
+        Row{"Reset", &Receiver::RemoteToMove, [] { return BytesOf(NetResetMsg{}); }, 1,
+            [](R f, H h, G g) { return FreshGameInStep(f, h, g) && h.viewUpdates == 1; }},
+        Row{"ResetTooLong", &Receiver::RemoteToMove,
+            [] { return Resized(BytesOf(NetResetMsg{}), 5); }, 1, StillRemoteToMove},
+        Row{"Restart", &Receiver::RemoteToMove, [] { return BytesOf(NetRestartMsg{}); }, 1,
+            [](R f, H h, G g) { return FreshGameInStep(f, h, g) && h.viewUpdates == 1; }},
+        Row{"MoveOnTheRemoteTurn", &Receiver::RemoteToMove, [] { return BytesOf(Move(36)); }, 1,
+            [](R, H h, G g) {
+                return g.m_moveList.GetCount() == 4 && g.m_moveList.GetMove(3) == 36 &&
+                       g.GetCells()[36] == SIDE_WHITE && h.peerReady &&
+                       std::count(h.waits.begin(), h.waits.end(), 1000u) == 2;  // and one before
+            }},
+        Row{"MoveTooShort", &Receiver::RemoteToMove, [] { return TypeOnly(NETMSG_MOVE); }, 1,
+            StillRemoteToMove},
+        Row{"MoveTooLong", &Receiver::RemoteToMove, [] { return Resized(BytesOf(Move(36)), 9); }, 1,
+            StillRemoteToMove},
+        Row{"MoveIntoATakenCell", &Receiver::RemoteToMove, [] { return BytesOf(Move(38)); }, 0,
+            [](R, H, G g) { return g.m_moveList.GetCount() == 3; }},
+        Row{"MoveFloatingAboveItsColumn", &Receiver::RemoteToMove, [] { return BytesOf(Move(3)); },
+            0, [](R, H, G g) { return g.m_moveList.GetCount() == 3; }},
+        Row{"MoveOffTheBoard", &Receiver::RemoteToMove, [] { return BytesOf(Move(42)); }, 0,
+            [](R, H, G g) { return g.m_moveList.GetCount() == 3; }},
+        Row{"MoveOnThisSidesTurn", &Receiver::HumanToMove, [] { return BytesOf(Move(36)); }, 0,
+            [](R, H, G g) { return g.m_moveList.GetCount() == 4 && g.IsHumanToMove(); }},
+        Row{"MoveAfterTheGameEnded", &Receiver::Finished, [] { return BytesOf(Move(36)); }, 0,
+            [](R, H, G g) { return g.m_bGameOver && g.m_moveList.GetCount() == 4; }},
+        Row{"MoveAfterAnAbortOnTheRemoteTurn", &Receiver::AbortedOnTheRemoteTurn,
+            [] { return BytesOf(Move(36)); }, 1,
+            [](R, H, G g) { return !g.m_bGameOver && g.m_moveList.GetCount() == 4; }},
+        Row{"TakeBackInARunningGame", &Receiver::RemoteToMove,
+            [] { return BytesOf(NetTakeBackMsg{}); }, 1, StillRemoteToMove},
+        Row{"TakeBackInAFinishedGame", &Receiver::Finished,
+            [] { return BytesOf(NetTakeBackMsg{}); }, 1,
+            [](R, H, G g) { return g.m_moveList.GetPosition() == 3; }},
+        Row{"Replay", &Receiver::Finished, [] { return BytesOf(NetReplayMsg{}); }, 1,
+            [](R, H, G g) { return g.m_moveList.GetPosition() == 4; }},
+        Row{"GameOver", &Receiver::RemoteToMove, [] { return BytesOf(NetGameOverMsg{}); }, 1,
+            StillRemoteToMove},
+        Row{"GameOverTooShort", &Receiver::RemoteToMove,
+            [] { return Resized(BytesOf(NetGameOverMsg{}), 8); }, 1, StillRemoteToMove},
+        Row{"TextTooLong", &Receiver::RemoteToMove,
+            [] { return Resized(BytesOf(NetTextMsg{}), 25); }, 1,
+            [](R f, H h, G g) {
+                return StillRemoteToMove(f, h, g) && !f.session->m_chatDlg.IsOpen();
+            }},
+        Row{"GoToStart", &Receiver::Finished, [] { return BytesOf(NetGoToStartMsg{}); }, 1,
+            [](R, H, G g) { return g.m_moveList.GetPosition() == 0; }},
+        Row{"GoToEnd", &Receiver::Finished, [] { return BytesOf(NetGoToEndMsg{}); }, 1,
+            [](R, H, G g) { return g.m_moveList.GetPosition() == 4; }},
+        Row{"StartGame", &Receiver::RemoteToMove, [] { return BytesOf(NetStartGameMsg{}); }, 1,
+            FreshGameInStep},
+        Row{"NewGameWithTheSameRules", &Receiver::RemoteToMove, [] { return BytesOf(SameRules()); },
+            1,
+            [](R, H h, G g) {
+                // The sender plays Black: this side is White and waits for the first move.
+                return g.GetPlayerType(SIDE_BLACK) == PLAYER_REMOTE &&
+                       g.GetPlayerType(SIDE_WHITE) == PLAYER_HUMAN && g.IsRemoteToMove() &&
+                       g.m_moveList.GetCount() == 0 && h.peerReady && h.boxes.empty();
+            }},
+        Row{"NewGameWithOtherRules", &Receiver::RemoteToMove,
+            [] {
+                NetNewGameMsg m = SameRules();
+                m.dwColour = 1;
+                m.wYellowRuleFlags = 1;
+                m.dwTengenRule = 1;
+                return BytesOf(m);
+            },
+            1,
+            [](R, H h, G g) {
+                return g.GetPlayerType(SIDE_BLACK) == PLAYER_HUMAN &&
+                       g.GetPlayerType(SIDE_WHITE) == PLAYER_REMOTE &&
+                       g.GetRuleFlags(SIDE_WHITE) == 1 && g.GetRuleFlags(SIDE_BLACK) == 9 &&
+                       g.GetTengenRule() && h.boxes.size() == 1 &&
+                       h.boxes[0] ==
+                           "The remote player changed the rules. Do you want to "
+                           "view the new rules?";
+            }},
+        Row{"NewGameWithAFlagNoCopySends", &Receiver::RemoteToMove,
+            [] {
+                NetNewGameMsg m = SameRules();
+                m.dwHundredStonesRule = 2;
+                return BytesOf(m);
+            },
+            0, [](R, H, G g) { return !g.GetHundredStonesRule(); }},
+        Row{"NewGameTooShort", &Receiver::RemoteToMove,
+            [] { return Resized(BytesOf(SameRules()), 20); }, 1, StillRemoteToMove},
+        Row{"Flag", &Receiver::RemoteToMove, [] { return BytesOf(NetFlagMsg{}); }, 1,
+            StillRemoteToMove},
+        Row{"UnusedNumber", &Receiver::RemoteToMove, [] { return Resized(TypeOnly(0x509), 8); }, 1,
+            StillRemoteToMove},
+        Row{"UnknownType", &Receiver::RemoteToMove, [] { return TypeOnly(0x12345678); }, 1,
+            StillRemoteToMove},
+        Row{"FewerBytesThanAType", &Receiver::RemoteToMove, [] { return Bytes{0x02, 0x05}; }, 1,
+            StillRemoteToMove},
+        Row{"GoToMoveInAFinishedGame", &Receiver::Finished, [] { return BytesOf(GoTo(2)); }, 1,
+            [](R, H, G g) { return g.m_moveList.GetPosition() == 2; }},
+        Row{"GoToMoveInARunningGame", &Receiver::RemoteToMove, [] { return BytesOf(GoTo(1)); }, 0,
+            [](R, H, G g) { return g.m_moveList.GetPosition() == 3; }},
+        Row{"GoToMoveBeyondTheHistory", &Receiver::Finished, [] { return BytesOf(GoTo(5)); }, 0,
+            [](R, H, G g) { return g.m_moveList.GetPosition() == 4; }},
+        Row{"Value", &Receiver::RemoteToMove,
+            [] {
+                NetValueMsg m;
+                m.dwValue = 77;
+                return BytesOf(m);
+            },
+            1,
+            [](R f, H h, G g) {
+                return StillRemoteToMove(f, h, g) && f.session->m_dwRemoteValue == 77;
+            }},
+        Row{"ValueTooShort", &Receiver::RemoteToMove,
+            [] { return Resized(BytesOf(NetValueMsg{}), 6); }, 1,
+            [](R f, H, G) { return f.session->m_dwRemoteValue == 0; }},
+        Row{"GameState", &Receiver::RemoteToMove,
+            [] {
+                // The sender plays Black, one move made, White to move.
+                CMoveList list;
+                list.Add(38);
+                NetStateMsg m;
+                m.dwCurrentPlayer = SIDE_WHITE;
+                m.dwPlayerType0 = PLAYER_HUMAN;
+                m.dwPlayerType1 = PLAYER_REMOTE;
+                m.board = *list.ReplayBoard();
+                for (int i = 0; i < BOARD_CELLS; ++i) m.cells[i] = m.board.cell[i];
+                m.moveNumbers[38] = 1;
+                list.WriteImage(std::span<std::uint8_t, CMoveList::IMAGE_SIZE>(m.moveList));
+                return BytesOf(m);
+            },
+            1,
+            [](R, H h, G g) {
+                return g.GetPlayerType(SIDE_BLACK) == PLAYER_REMOTE &&
+                       g.GetPlayerType(SIDE_WHITE) == PLAYER_HUMAN && g.IsHumanToMove() &&
+                       g.m_moveList.GetCount() == 1 && g.GetCells()[38] == SIDE_BLACK &&
+                       g.GetCells()[37] == CELL_EMPTY &&
+                       h.moves == std::vector<std::string>{"D1"} && h.peerReady;
+            }},
+        Row{"GameStateNoSavedGameCouldHold", &Receiver::RemoteToMove,
+            [] {
+                NetStateMsg m;  // an empty board, but no counters in the display either
+                m.dwPlayerType0 = PLAYER_HUMAN;
+                m.dwPlayerType1 = PLAYER_REMOTE;
+                return BytesOf(m);
+            },
+            0, [](R, H, G g) { return g.m_moveList.GetCount() == 3; }},
+        Row{"GameStateTooShort", &Receiver::RemoteToMove,
+            [] { return Resized(BytesOf(NetStateMsg{}), 1019); }, 1, StillRemoteToMove}),
+    [](const testing::TestParamInfo<Row>& c) { return c.param.name; });
+
+NetTextMsg TextChar(char ch, std::uint32_t length, std::uint32_t index, std::uint32_t start,
+                    std::uint32_t replaced) {
+    NetTextMsg m;
+    m.chChar = static_cast<std::uint8_t>(ch);
+    m.dwLength = length;
+    m.dwIndex = index;
+    m.dwSelStart = start;
+    m.dwReplaceLen = replaced;
+    return m;
+}
+
+std::string RemotePane(const CNChatDlg& chat) {
+    char text[256] = {};
+    ::GetDlgItemTextA(chat.m_hWnd, 1045, text, sizeof text);
+    return text;
+}
+
+TEST_F(Receiver, ChatTextShowsWhenItsLastCharacterHasArrived) {
+    RemoteToMove();
+    ASSERT_EQ(Receive(BytesOf(TextChar('a', 3, 0, 0, 0))), 1);
+    ASSERT_TRUE(session->m_chatDlg.IsOpen());  // the first character opens the window
+    ASSERT_EQ(Receive(BytesOf(TextChar('b', 3, 1, 0, 0))), 1);
+    EXPECT_EQ(RemotePane(session->m_chatDlg), "");
+    ASSERT_EQ(Receive(BytesOf(TextChar('c', 3, 2, 0, 0))), 1);
+    EXPECT_EQ(RemotePane(session->m_chatDlg), "abc");
+
+    // "d" typed at the end.
+    ASSERT_EQ(Receive(BytesOf(TextChar('d', 1, 0, 3, 0))), 1);
+    EXPECT_EQ(RemotePane(session->m_chatDlg), "abcd");
+    // A text "xy" whose first character went missing: "y" is appended to the text before.
+    ASSERT_EQ(Receive(BytesOf(TextChar('y', 2, 1, 4, 0))), 1);
+    EXPECT_EQ(RemotePane(session->m_chatDlg), "abcddy");
+    // Two backspaces: one empty text removes the range.
+    ASSERT_EQ(Receive(BytesOf(TextChar(0, 1, 0, 4, 2))), 1);
+    EXPECT_EQ(RemotePane(session->m_chatDlg), "abcd");
+    EXPECT_TRUE(StillRemoteToMove(*this, host, *game));
+}
+
+TEST_F(Receiver, TheEndOfTheSessionClosesTheChatWindow) {
+    RemoteToMove();
+    ASSERT_EQ(Receive(BytesOf(TextChar('a', 1, 0, 0, 0))), 1);
+    ASSERT_TRUE(session->m_chatDlg.IsOpen());
+    EXPECT_EQ(Receive(TypeOnly(DPSYS_SESSIONLOST)), 0);
+    EXPECT_FALSE(session->m_chatDlg.IsOpen());
+    EXPECT_TRUE(SessionEnded(host, *game));
+}
+
+}  // namespace
