@@ -118,7 +118,7 @@ private:
     // Null while network play is unavailable, and before the document exists.
     static CNSession* Session() {
         CQdpDoc* doc = QdpApp()->GetDocument();
-        return doc ? doc->m_pSession : nullptr;
+        return doc ? doc->m_pSession.get() : nullptr;
     }
 };
 

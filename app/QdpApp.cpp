@@ -8,6 +8,8 @@
 #include "app/QdpView.h"
 #include "app/SplashWindow.h"
 #include "engine/SearchHost.h"
+#include "game/GameFlags.h"
+#include "net/NSession.h"
 #include "res/resource.h"
 
 namespace {
@@ -74,17 +76,15 @@ BOOL CQdpApp::InitInstance() {
     return TRUE;
 }
 
-namespace {
-// Before each pumped message while a remote player takes part: refresh the command state and
-// take at most one waiting network message.
-void PollNetwork(CQdpApp& app) {
-    CQdpDoc* pDoc = app.GetDocument();
+// Nothing is taken while this copy's own move waits for the turn to pass: a move of the peer's
+// then stays queued until its turn has come.
+void CQdpApp::PollNetwork() {
+    CQdpDoc* pDoc = GetDocument();
     if (pDoc == nullptr || !pDoc->m_game.IsNetworkGame()) return;
-    app.OnIdle(-1);
-    // A waiting network message would be taken from the session's link here; network play is
-    // not built into this program, so the document never has a session with a link.
+    OnIdle(-1);
+    if (game_flags::s_bTurnPending || pDoc->m_pSession == nullptr) return;
+    if (CDirectPlayLink* link = pDoc->m_pSession->GetLink()) link->Receive(1);
 }
-}  // namespace
 
 int CQdpApp::Run() {
     if (m_pMainWnd == nullptr) AfxPostQuitMessage(0);
@@ -96,7 +96,7 @@ int CQdpApp::Run() {
             if (!OnIdle(lIdleCount++)) bIdle = FALSE;
         }
         do {
-            PollNetwork(*this);
+            PollNetwork();
             if (!PumpMessage()) return ExitInstance();
             if (IsIdleMessage(&m_msgCur)) {
                 bIdle = TRUE;

@@ -17,6 +17,9 @@ public:
     BOOL InitInstance() override;
     int Run() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Before each pumped message while a remote player takes part: refreshes the command state
+    // and takes at most one waiting network message.
+    void PollNetwork();
 
     CQdpDoc* GetDocument() const { return m_pDoc; }
     void SetDocument(CQdpDoc* pDoc) { m_pDoc = pDoc; }

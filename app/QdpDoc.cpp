@@ -9,6 +9,7 @@
 #include "app/QdpApp.h"
 #include "app/QdpView.h"
 #include "app/SavedGameFile.h"
+#include "net/DirectXVersion.h"
 #include "net/NSession.h"
 #include "res/resource.h"
 
@@ -47,18 +48,27 @@ BEGIN_MESSAGE_MAP(CQdpDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_SCREEN_SMALL, OnUpdateScreenSmall)
 END_MESSAGE_MAP()
 
+namespace {
+
+// Network play needs the transport, which needs DirectX 5 or later.
+bool CanPlayOverNetwork() {
+    DWORD version = 0;
+    DWORD platform = 0;
+    GetDirectXVersion(&version, &platform);
+    return (version & ~0xFFu) >= 0x500;
+}
+
+}  // namespace
+
 CQdpDoc::CQdpDoc() {
     QdpApp()->SetDocument(this);
-    // Network play needs a DirectX probe and a session that this program does not build, so
-    // the session stays null and every network test finds no session.
-    m_pSession = nullptr;
+    if (CanPlayOverNetwork()) m_pSession = std::make_unique<CNSession>();
     m_bPeerReady = 0;
 }
 
 CQdpDoc::~CQdpDoc() {
     QdpApp()->SetDocument(nullptr);
-    delete m_pSession;
-    m_pSession = nullptr;
+    m_pSession.reset();  // closing it finds no document: the game keeps its players
 }
 
 BOOL CQdpDoc::OnNewDocument() { return CDocument::OnNewDocument() ? TRUE : FALSE; }

@@ -2,6 +2,8 @@
 // saved-game file, and handles most commands.
 #pragma once
 
+#include <memory>
+
 #include "platform/framework/Framework.h"
 #include "game/QdpGame.h"
 #include "sound/SoundManager.h"
@@ -36,7 +38,7 @@ public:
 
     CQdpGame m_game;
     CSoundManager m_soundManager;
-    CNSession* m_pSession = nullptr;  // owned; null: network play is unavailable
+    std::unique_ptr<CNSession> m_pSession;  // null: network play is unavailable
     BYTE m_bPeerReady = 0;
 
 protected:
