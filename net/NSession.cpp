@@ -103,14 +103,14 @@ BOOL CNSession::SendInStep(const void* record, DWORD size) {
 BOOL CNSession::SendMove(WORD cell) {
     NetMoveMsg m;
     m.wCell = cell;
-    return Send(&m, sizeof m);
+    return Send(m);
 }
 
 BOOL CNSession::SendGameOver(WORD value, DWORD value2) {
     NetGameOverMsg m;
     m.wValue = value;
     m.dwValue = value2;
-    return Send(&m, sizeof m);
+    return Send(m);
 }
 
 BOOL CNSession::SendTextChar(char ch, DWORD selStart, DWORD length, DWORD index, DWORD replaceLen) {
@@ -120,7 +120,7 @@ BOOL CNSession::SendTextChar(char ch, DWORD selStart, DWORD length, DWORD index,
     m.dwLength = length;
     m.dwIndex = index;
     m.dwReplaceLen = replaceLen;
-    return Send(&m, sizeof m);
+    return Send(m);
 }
 
 BOOL CNSession::SendText(const CString& text, DWORD selStart, DWORD replaceLen) {
@@ -150,7 +150,7 @@ BOOL CNSession::SendNewGameSettings(DWORD colour, WORD redFlags, WORD yellowFlag
     m.dwCancelIllegal = static_cast<std::uint32_t>(cancelIllegal);
     m.dwTengenRule = static_cast<std::uint32_t>(tengenRule);
     m.dwHundredStonesRule = static_cast<std::uint32_t>(hundredStonesRule);
-    return Send(&m, sizeof m);
+    return Send(m);
 }
 
 BOOL CNSession::SendGameState() {
@@ -172,28 +172,16 @@ BOOL CNSession::SendGameState() {
 BOOL CNSession::SendGoToMove(DWORD move) {
     NetGoToMoveMsg m;
     m.dwMove = move;
-    return Send(&m, sizeof m);
+    return Send(m);
 }
 
-BOOL CNSession::SendTakeBack() {
-    const NetTakeBackMsg m;
-    return Send(&m, sizeof m);
-}
+BOOL CNSession::SendTakeBack() { return Send(NetTakeBackMsg{}); }
 
-BOOL CNSession::SendReplay() {
-    const NetReplayMsg m;
-    return Send(&m, sizeof m);
-}
+BOOL CNSession::SendReplay() { return Send(NetReplayMsg{}); }
 
-BOOL CNSession::SendGoToStart() {
-    const NetGoToStartMsg m;
-    return Send(&m, sizeof m);
-}
+BOOL CNSession::SendGoToStart() { return Send(NetGoToStartMsg{}); }
 
-BOOL CNSession::SendGoToEnd() {
-    const NetGoToEndMsg m;
-    return Send(&m, sizeof m);
-}
+BOOL CNSession::SendGoToEnd() { return Send(NetGoToEndMsg{}); }
 
 BOOL CNSession::SendRestart() {
     if (CQdpGame* game = GameHost().GetGame()) game->StartNewGame();
@@ -201,12 +189,6 @@ BOOL CNSession::SendRestart() {
     return SendInStep(&m, sizeof m);
 }
 
-BOOL CNSession::SendReset() {
-    const NetResetMsg m;
-    return Send(&m, sizeof m);
-}
+BOOL CNSession::SendReset() { return Send(NetResetMsg{}); }
 
-BOOL CNSession::SendFlag() {
-    const NetFlagMsg m;
-    return Send(&m, sizeof m);
-}
+BOOL CNSession::SendFlag() { return Send(NetFlagMsg{}); }

@@ -92,6 +92,10 @@ public:
 
 private:
     BOOL Send(const void* record, DWORD size);
+    template <class Record>
+    BOOL Send(const Record& record) {
+        return Send(&record, sizeof record);
+    }
     // A message after which the peer is in step with this copy's new position: once it is
     // sent, this copy is ready for the peer too.
     BOOL SendInStep(const void* record, DWORD size);

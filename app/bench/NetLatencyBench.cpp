@@ -19,6 +19,7 @@
 #include "app/tests/ShellFixture.h"
 #include "net/NSession.h"
 #include "net/NetMessages.h"
+#include "net/tests/SessionPeers.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 
 CQdpApp theApp;
@@ -79,9 +80,7 @@ bool StartApplication() {
     if (!theApp.InitInstance()) return false;
     PumpUntil([] { return !CSplashWindow::IsOpen(); }, 10000);
     g_session = Doc().m_pSession.get();
-    return g_session != nullptr && g_session->Open() &&
-           g_session->GetLink()->EnumConnections(DPCONNECTION_DIRECTPLAY) &&
-           g_session->GetLink()->InitializeConnection(0);
+    return g_session != nullptr;
 }
 
 // The receiver stamps each message as the link hands it over, then lets the session have it.
@@ -119,18 +118,12 @@ void CALLBACK ReceiverTick(HWND, UINT, UINT_PTR, DWORD) {
 int RunReceiver(const std::string& name) {
     g_shared = MapShared(name, false);
     if (g_shared == nullptr || !StartApplication()) return 2;
-    CDirectPlayLink* link = g_session->GetLink();
-    SessionRecord desc;
-    desc.guidApplication = APPLICATION_GUID;
-    desc.dwMaxPlayers = 3;
-    desc.SetName("Benchmark");
     CQdpGame& game = Game();
     game.SetPlayerType(SIDE_BLACK, PLAYER_REMOTE);
     game.SetPlayerType(SIDE_WHITE, PLAYER_REMOTE);
     game.StartNewGame();
-    if (!link->CreateSession(&desc)) return 3;
-    g_session->SetFlags(SESSION_HOST);
-    if (!g_session->CreateLocalPlayer(SIDE_BLACK, nullptr, 0)) return 4;
+    if (!HostGame(*g_session, SIDE_BLACK)) return 3;
+    CDirectPlayLink* link = g_session->GetLink();
     link->SetReceiveCallback(StampAndReceive);
     g_start = ::GetTickCount();
     ::SetTimer(nullptr, 0, 200, ReceiverTick);
@@ -198,7 +191,7 @@ int RunSender() {
     const DWORD start = ::GetTickCount();
     while (!g_shared->receiverReady && ::GetTickCount() - start < 30000) ::Sleep(20);
     int result = 4;
-    if (g_shared->receiverReady && StartApplication()) {
+    if (g_shared->receiverReady && StartApplication() && OpenOnTcp(*g_session)) {
         CDirectPlayLink* link = g_session->GetLink();
         SessionRecord filter;
         filter.guidApplication = APPLICATION_GUID;

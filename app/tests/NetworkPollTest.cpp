@@ -7,6 +7,7 @@
 #include "game/GameFlags.h"
 #include "net/NSession.h"
 #include "net/NetMessages.h"
+#include "net/tests/SessionPeers.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 
 namespace {
@@ -26,29 +27,10 @@ TEST(NetworkPoll, TheLoopTakesThePeersMessagesOnlyInANetworkGameAndNotWhileATurn
     ASSERT_NE(Doc().m_pSession, nullptr);
     CNSession& session = *Doc().m_pSession;
     AnswerHostPrompt(UseFreePort());
-    ASSERT_TRUE(session.Open());
-    CDirectPlayLink& link = *session.GetLink();
-    ASSERT_TRUE(link.EnumConnections(DPCONNECTION_DIRECTPLAY));
-    ASSERT_TRUE(link.InitializeConnection(0));
-    SessionRecord desc;
-    desc.guidApplication = APPLICATION_GUID;
-    desc.dwMaxPlayers = 3;
-    ASSERT_TRUE(link.CreateSession(&desc));
-    session.SetFlags(SESSION_HOST);
-    ASSERT_TRUE(session.CreateLocalPlayer(SIDE_WHITE, nullptr, 0));
-
+    ASSERT_TRUE(HostGame(session, SIDE_WHITE));
     auto peer = std::make_unique<CDirectPlayLink>();
-    ASSERT_TRUE(peer->Create());
-    ASSERT_TRUE(peer->EnumConnections(DPCONNECTION_DIRECTPLAY));
-    ASSERT_TRUE(peer->InitializeConnection(0));
-    SessionRecord filter;
-    filter.guidApplication = APPLICATION_GUID;
-    ASSERT_TRUE(peer->EnumSessions(&filter, DPENUMSESSIONS_ALL));
-    ASSERT_EQ(peer->GetSessionCount(), 1);
-    ASSERT_TRUE(peer->JoinSession(0));
     PlayerRecord black;
-    black.SetShortName("Black");
-    ASSERT_TRUE(peer->CreatePlayer(&black, nullptr, 0));
+    ASSERT_TRUE(JoinGame(*peer, black, "Black"));
 
     // Not a network game yet: the opponent's arrival stays queued.
     EnterHumanToMove();

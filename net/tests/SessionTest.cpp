@@ -9,6 +9,7 @@
 #include "game/tests/GameFixture.h"
 #include "net/NSession.h"
 #include "net/NetMessages.h"
+#include "net/tests/SessionPeers.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 
 namespace {
@@ -50,33 +51,10 @@ protected:
         g_arrived.clear();
         AnswerHostPrompt(UseFreePort());
         session = std::make_unique<CNSession>();
-        ASSERT_TRUE(session->Open());
-        CDirectPlayLink* link = session->GetLink();
-        ASSERT_TRUE(link->EnumConnections(DPCONNECTION_DIRECTPLAY));
-        ASSERT_TRUE(link->InitializeConnection(0));
-        SessionRecord desc;
-        desc.guidApplication = APPLICATION_GUID;
-        desc.dwMaxPlayers = 3;
-        desc.SetName("Test game");
-        ASSERT_TRUE(link->CreateSession(&desc));
-        session->SetFlags(SESSION_HOST);
-        ASSERT_TRUE(session->CreateLocalPlayer(SIDE_BLACK, nullptr, 0));
+        ASSERT_TRUE(HostGame(*session, SIDE_BLACK));
         EXPECT_EQ(session->GetFlags(), SESSION_HOST | SESSION_PLAYER_CREATED);
-
         peer = std::make_unique<CDirectPlayLink>();
-        ASSERT_TRUE(peer->Create());
-        ASSERT_TRUE(peer->EnumConnections(DPCONNECTION_DIRECTPLAY));
-        ASSERT_TRUE(peer->InitializeConnection(0));
-        SessionRecord filter;
-        filter.guidApplication = APPLICATION_GUID;
-        ASSERT_TRUE(peer->EnumSessions(&filter, DPENUMSESSIONS_ALL));
-        ASSERT_EQ(peer->GetSessionCount(), 1);
-        ASSERT_TRUE(peer->EnumPlayers(peer->GetSession(0), DPENUMPLAYERS_SESSION));
-        ASSERT_EQ(peer->GetPlayerCount(), 1);
-        EXPECT_EQ(peer->GetPlayer(0)->GetShortName(), "Black");
-        ASSERT_TRUE(peer->JoinSession(0));
-        peerPlayer.SetShortName("White");
-        ASSERT_TRUE(peer->CreatePlayer(&peerPlayer, nullptr, 0));
+        ASSERT_TRUE(JoinGame(*peer, peerPlayer, "White"));
         ASSERT_TRUE(peer->SetReceiveCallback(Collect));
         // The host takes its opponent's arrival, which starts a game.
         const DWORD start = ::GetTickCount();
