@@ -27,8 +27,6 @@ Record Read(const void* data) {
     return record;
 }
 
-bool IsFlag(std::uint32_t value) { return value == 0 || value == 1; }
-
 void ReceiveText(CNSession& session, const NetTextMsg& m) {
     session.ShowChatWindow();
     if (m.dwIndex == 0) s_receivedText.Empty();
@@ -37,39 +35,39 @@ void ReceiveText(CNSession& session, const NetTextMsg& m) {
         session.ShowRemoteText(s_receivedText, m.dwSelStart, m.dwReplaceLen);
 }
 
-// FALSE: the settings are none this program sends.
-BOOL ReceiveNewGame(CQdpGame& game, const NetNewGameMsg& m) {
-    if (!IsFlag(m.dwHundredStonesRule) || !IsFlag(m.dwTengenRule) || !IsFlag(m.dwCancelIllegal))
-        return FALSE;
+// The three rule flags arrive as 32-bit words; any value but 0 counts as set, so that the game
+// (and a game saved from it later) holds only 0 or 1.
+void ReceiveNewGame(CQdpGame& game, const NetNewGameMsg& m) {
+    const BOOL hundredStones = m.dwHundredStonesRule != 0;
+    const BOOL tengen = m.dwTengenRule != 0;
+    const BOOL cancelIllegal = m.dwCancelIllegal != 0;
     // This copy plays the colour the sender does not.
     const bool senderBlack = m.dwColour == 0;
     game.SetPlayerType(SIDE_WHITE, senderBlack ? PLAYER_HUMAN : PLAYER_REMOTE);
     game.SetPlayerType(SIDE_BLACK, senderBlack ? PLAYER_REMOTE : PLAYER_HUMAN);
-    const bool rulesChanged =
-        game.GetRuleFlags(SIDE_WHITE) != m.wYellowRuleFlags ||
-        game.GetRuleFlags(SIDE_BLACK) != m.wRedRuleFlags ||
-        static_cast<std::uint32_t>(game.GetHundredStonesRule()) != m.dwHundredStonesRule ||
-        static_cast<std::uint32_t>(game.GetTengenRule()) != m.dwTengenRule ||
-        static_cast<std::uint32_t>(game.GetCancelIllegal()) != m.dwCancelIllegal;
+    const bool rulesChanged = game.GetRuleFlags(SIDE_WHITE) != m.wYellowRuleFlags ||
+                              game.GetRuleFlags(SIDE_BLACK) != m.wRedRuleFlags ||
+                              (game.GetHundredStonesRule() != 0) != hundredStones ||
+                              (game.GetTengenRule() != 0) != tengen ||
+                              (game.GetCancelIllegal() != 0) != cancelIllegal;
     game.SetRuleFlags(SIDE_WHITE, m.wYellowRuleFlags);
     game.SetRuleFlags(SIDE_BLACK, m.wRedRuleFlags);
-    game.SetHundredStonesRule(static_cast<BOOL>(m.dwHundredStonesRule));
-    game.SetTengenRule(static_cast<BOOL>(m.dwTengenRule));
-    game.SetCancelIllegal(static_cast<BOOL>(m.dwCancelIllegal));
+    game.SetHundredStonesRule(hundredStones);
+    game.SetTengenRule(tengen);
+    game.SetCancelIllegal(cancelIllegal);
     game.StartNewGame();
-    if (!rulesChanged) return TRUE;
+    if (!rulesChanged) return;
     CGameHost& host = GameHost();
     if (host.ViewMessageBox(LoadText(IDS_RULES_CHANGED), LoadText(AFX_IDS_APP_TITLE), MB_YESNO) ==
         IDYES) {
         CGameDetailsDlg details(CWnd::FromHandle(host.GetBoardWindow()));
         details.m_wYellowRuleFlags = m.wYellowRuleFlags;
         details.m_wRedRuleFlags = m.wRedRuleFlags;
-        details.m_bHundredStonesRule = static_cast<BOOL>(m.dwHundredStonesRule);
-        details.m_bTengenRule = static_cast<BOOL>(m.dwTengenRule);
-        details.m_bCancelIllegal = static_cast<BOOL>(m.dwCancelIllegal);
+        details.m_bHundredStonesRule = hundredStones;
+        details.m_bTengenRule = tengen;
+        details.m_bCancelIllegal = cancelIllegal;
         details.DoModal();
     }
-    return TRUE;
 }
 
 // FALSE: no saved game could hold this state.
@@ -182,7 +180,8 @@ int CNSession::OnReceive(void* data, DWORD size) {
                 peerReady = TRUE;
                 break;
             case NETMSG_NEWGAME:
-                accepted = peerReady = ReceiveNewGame(*game, Read<NetNewGameMsg>(data));
+                ReceiveNewGame(*game, Read<NetNewGameMsg>(data));
+                peerReady = TRUE;
                 break;
             case NETMSG_GOTOMOVE: {
                 const auto m = Read<NetGoToMoveMsg>(data);

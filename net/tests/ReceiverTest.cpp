@@ -276,13 +276,16 @@ INSTANTIATE_TEST_SUITE_P(
                            "The remote player changed the rules. Do you want to "
                            "view the new rules?";
             }},
-        Row{"NewGameWithAFlagNoCopySends", &Receiver::RemoteToMove,
+        Row{"NewGameWithAFlagWordOtherThanOne", &Receiver::RemoteToMove,
             [] {
                 NetNewGameMsg m = SameRules();
                 m.dwHundredStonesRule = 2;
                 return BytesOf(m);
             },
-            0, [](R, H, G g) { return !g.GetHundredStonesRule(); }},
+            1,
+            [](R, H h, G g) {
+                return g.GetHundredStonesRule() == TRUE && h.boxes.size() == 1 && h.peerReady;
+            }},
         Row{"NewGameTooShort", &Receiver::RemoteToMove,
             [] { return Resized(BytesOf(SameRules()), 20); }, 1, StillRemoteToMove},
         Row{"Flag", &Receiver::RemoteToMove, [] { return BytesOf(NetFlagMsg{}); }, 1,
