@@ -13,7 +13,10 @@ sounds=$build/Quadrop/Sounds
 read -r track covered bursts < <(python3 "$src/sound/tests/capture.py" music "$capture" \
   "$sounds/BGM1.wav" "$sounds/BGM2.wav" "$sounds/BGM3.wav")
 log "$track heard in $covered of the capture; $moves drops, $bursts stone sounds over it"
-python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 0.9 else 1)" "$covered" ||
+# A tenth of a second that follows the track closely counts as heard. The stones sounding
+# over it and a late refill of the stream on a busy machine cost some windows (0.89 was seen
+# under load, 0.96 on a quiet machine); a track that does not play, or another one, gives 0.
+python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 0.75 else 1)" "$covered" ||
   fail "the music is heard in only $covered of the capture"
 check_stones "$bursts"
 log "passed"
