@@ -215,6 +215,7 @@ HRESULT CNetPlayTransport::CreatePlayer(LPDPID id, LPDPNAME name, HANDLE event, 
     if (!m_thread) return DPERR_NOSESSIONS;
     std::lock_guard<std::mutex> guard(m_session->lock);
     if (m_session->peer == PeerState::kLost) return DPERR_CONNECTIONLOST;
+    if (m_session->players.size() >= kMaxPlayers) return DPERR_CANTADDPLAYER;
     SessionPlayer player;
     player.info.id = m_session->nextId++;
     if (name) {

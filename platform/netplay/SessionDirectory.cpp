@@ -73,7 +73,7 @@ bool ReadDescription(const CSocket& socket, FrameAssembler& assembler, DWORD dea
     DWORD count = 0;
     if (frame.kind != kFrameSession) return true;  // a refusal or an empty answer
     described = true;
-    if (!ReadSession(frame, description.session, count)) return false;
+    if (!ReadSession(frame, description.session, count) || count > kMaxPlayers) return false;
     description.players.clear();
     for (DWORD i = 0; i < count; ++i) {
         PlayerInfo player;

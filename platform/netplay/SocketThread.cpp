@@ -260,7 +260,8 @@ bool CSocketThread::Worker::HandlePeerFrame(const Frame& frame) {
         case kFramePlayerCreated: {
             SessionPlayer player;
             if (!ReadPlayer(frame, player.info) || player.info.id == 0 ||
-                session.IsLocalPlayer(player.info.id) || session.IsRemotePlayer(player.info.id))
+                session.IsLocalPlayer(player.info.id) || session.IsRemotePlayer(player.info.id) ||
+                session.players.size() >= kMaxPlayers)
                 return false;
             session.AddPlayer(player);
             session.Deliver(CreatePlayerMessage(player.info,

@@ -110,13 +110,13 @@ TEST_F(Protocol, ClientsThatDoNotSpeakItLeaveTheHostsSessionUnharmed) {
     EXPECT_EQ(third.Enumerate().size(), 1u);
 }
 
-// A host of our making: it answers one description and one join like a real one, then, once
-// the joiner has created its player, sends what the test gives it and keeps the connection
-// open until the test ends.
+// A host of our making: it answers one description and one join like a real one (its
+// session holding that many players), then, once the joiner has created its player, sends
+// what the test gives it and keeps the connection open until the test ends.
 class FakeHost {
 public:
-    FakeHost(WORD port, std::vector<BYTE> afterJoin)
-        : m_listener(ListenOn(port)), m_afterJoin(std::move(afterJoin)) {
+    FakeHost(WORD port, std::vector<BYTE> afterJoin, DWORD players = 1)
+        : m_listener(ListenOn(port)), m_afterJoin(std::move(afterJoin)), m_players(players) {
         m_thread = std::thread([this] { Serve(); });
     }
     ~FakeHost() {
@@ -130,7 +130,8 @@ private:
         SessionDescription description;
         description.session.instance = kTestApplication;
         description.session.application = kTestApplication;
-        description.players.push_back({2, std::string("Black"), std::nullopt});
+        for (DWORD id = 2; id < 2 + m_players; ++id)
+            description.players.push_back({id, std::string("Black"), std::nullopt});
         CSocket joined;
         for (int answered = 0; answered < 2 && !m_done;) {
             CSocket client = AcceptWithin(500);
@@ -172,6 +173,7 @@ private:
 
     CSocket m_listener;
     std::vector<BYTE> m_afterJoin;
+    DWORD m_players;
     std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
@@ -219,6 +221,36 @@ TEST_F(Protocol, AHostThatBreaksItOrFallsSilentEndsTheJoinersSession) {
         EXPECT_TRUE(joiner.SystemMessageWithin(DPSYS_SESSIONLOST, start, fault.within))
             << fault.what;
     }
+}
+
+TEST_F(Protocol, AHostWithMorePlayersThanASessionHoldsIsNotJoined) {
+    {
+        const FakeHost host(m_port, {}, kMaxPlayers + 1);
+        ASSERT_TRUE(host.Listening());
+        TestCopy joiner;
+        EXPECT_TRUE(joiner.Enumerate().empty());
+        EXPECT_EQ(joiner.Join(), DPERR_NOSESSIONS);
+    }
+    // players created one by one past the limit end the session instead of piling up
+    std::vector<BYTE> flood;
+    for (DPID id = 100; id < 1100; ++id)
+        flood = Join(std::move(flood), PlayerFrame(kFramePlayerCreated, {id, "Red", {}}));
+    const WORD port = UseFreePort();
+    AnswerHostPrompt(port);
+    const FakeHost host(port, flood);
+    ASSERT_TRUE(host.Listening());
+    TestCopy joiner;
+    ASSERT_EQ(joiner.Join(), DP_OK);
+    joiner.CreatePlayer("White");
+    size_t created = 0;
+    bool lost = false;
+    Received message;
+    for (int i = 0; i < 2000 && !lost && joiner.ReceiveWithin(3000, message); ++i) {
+        if (message.Type() == DPSYS_CREATEPLAYERORGROUP) ++created;
+        lost = message.Type() == DPSYS_SESSIONLOST;
+    }
+    EXPECT_TRUE(lost);
+    EXPECT_LE(created, kMaxPlayers - 2);  // beside the host's player and the joiner's own
 }
 
 }  // namespace
