@@ -72,6 +72,9 @@ public:
     }
     void RunIdle() override { QdpApp()->OnIdle(-1); }
     void SetModalUI(BOOL modal) override { QdpApp()->m_bModalUI = modal; }
+    void EnableToolBar(BOOL enable) override {
+        if (CMainFrame* frame = QdpMainFrame()) frame->EnableToolBar(enable);
+    }
     void ClearSearching() override { QdpApp()->m_bSearching = FALSE; }
     int TakePendingCommand() override {
         CQdpApp* app = QdpApp();

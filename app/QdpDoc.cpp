@@ -11,6 +11,7 @@
 #include "app/SavedGameFile.h"
 #include "net/DirectXVersion.h"
 #include "net/NSession.h"
+#include "net/NetGameDialogs.h"
 #include "res/resource.h"
 
 IMPLEMENT_SERIAL(CQdpDoc, CDocument, VERSIONABLE_SCHEMA | 1)
@@ -40,6 +41,12 @@ BEGIN_MESSAGE_MAP(CQdpDoc, CDocument)
     ON_COMMAND(ID_CURSOR_LEFT, OnCursorLeft)
     ON_COMMAND(ID_CURSOR_RIGHT, OnCursorRight)
     ON_COMMAND(ID_CURSOR_ENTER, OnCursorEnter)
+    ON_COMMAND(ID_NEW_NETWORK_GAME, OnNewNetworkGame)
+    ON_UPDATE_COMMAND_UI(ID_NEW_NETWORK_GAME, OnUpdateNewNetworkGame)
+    ON_COMMAND(ID_DISCONNECT, OnDisconnect)
+    ON_UPDATE_COMMAND_UI(ID_DISCONNECT, OnUpdateDisconnect)
+    ON_COMMAND(ID_MESSAGE_WINDOW, OnMessageWindow)
+    ON_UPDATE_COMMAND_UI(ID_MESSAGE_WINDOW, OnUpdateMessageWindow)
     ON_COMMAND(ID_SCREEN_LARGE, OnScreenLarge)
     ON_UPDATE_COMMAND_UI(ID_SCREEN_LARGE, OnUpdateScreenLarge)
     ON_COMMAND(ID_SCREEN_MEDIUM, OnScreenMedium)
@@ -164,15 +171,9 @@ void CQdpDoc::OnFileNew() {
     CQdpApp& app = *QdpApp();
     CNewGameDlg dlg;
     app.m_bModalUI = TRUE;
-    if (m_game.IsNetworkGame()) {
-        CString question;
-        question.LoadString(IDS_DISCONNECT_QUESTION);
-        if (AfxMessageBox(question, MB_YESNO) != IDYES) {
-            app.m_bModalUI = FALSE;
-            return;
-        }
-        m_game.AbortGame();
-        if (m_pSession != nullptr) m_pSession->Close();
+    if (m_game.IsNetworkGame() && !Disconnect()) {
+        app.m_bModalUI = FALSE;
+        return;
     }
     if (!SaveModified() || dlg.DoModal() != IDOK) {
         app.m_bModalUI = FALSE;
@@ -188,6 +189,15 @@ void CQdpDoc::OnFileNew() {
     OnNewDocument();
     app.DoFileNew();
     m_game.StartNewGame();
+}
+
+BOOL CQdpDoc::Disconnect() {
+    CString question;
+    question.LoadString(IDS_DISCONNECT_QUESTION);
+    if (AfxMessageBox(question, MB_YESNO) != IDYES) return FALSE;
+    m_game.AbortGame();
+    if (m_pSession != nullptr) m_pSession->Close();
+    return TRUE;
 }
 
 void CQdpDoc::OnFileSave() {
@@ -275,6 +285,49 @@ void CQdpDoc::OnSoundSettings() {
     app.m_bModalUI = TRUE;
     m_soundManager.DoSettingsDialog();
     app.m_bModalUI = FALSE;
+}
+
+// --- network play -------------------------------------------------------------------------
+
+// Only the host starts the next game, and only once its opponent is there: two copies
+// choosing colours at once would each take the other's opposite, and a joiner arriving later
+// takes the colours the session was created with.
+void CQdpDoc::OnUpdateNewNetworkGame(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_game.IsNetworkGame() && m_pSession != nullptr &&
+                   (m_pSession->GetFlags() & SESSION_HOST) != 0 &&
+                   !m_pSession->IsWaitingForOpponent());
+}
+
+void CQdpDoc::OnNewNetworkGame() {
+    if (m_pSession == nullptr) return;
+    CQdpApp& app = *QdpApp();
+    CNewNetGameDlg dlg(*m_pSession);
+    app.m_bModalUI = TRUE;
+    const int result = dlg.DoModal();
+    app.m_bModalUI = FALSE;
+    if (result != IDOK) return;
+    m_game.StartNewGame();
+    // The peer had the new game's settings before anything of the game: this copy is in step.
+    m_game.SetPeerReady();
+}
+
+void CQdpDoc::OnUpdateDisconnect(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_game.IsNetworkGame() && !IsSessionWaiting());
+}
+
+void CQdpDoc::OnDisconnect() {
+    CQdpApp& app = *QdpApp();
+    app.m_bModalUI = TRUE;
+    Disconnect();
+    app.m_bModalUI = FALSE;
+}
+
+void CQdpDoc::OnUpdateMessageWindow(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_game.IsNetworkGame() && m_pSession != nullptr);
+}
+
+void CQdpDoc::OnMessageWindow() {
+    if (m_pSession != nullptr) m_pSession->m_chatDlg.Toggle();
 }
 
 // --- screen sizes -------------------------------------------------------------------------

@@ -23,6 +23,10 @@ public:
     BOOL StoreGame(CArchive& ar);
     BOOL LoadGame(CArchive& ar);
 
+    // Asks whether to leave the network game; on Yes the game is aborted and the session
+    // closed, and the other copy sees it lost. FALSE when the user stays.
+    BOOL Disconnect();
+
     // The document's own save, for Save and Save As. Named apart from the framework's
     // CDocument::DoSave so as not to replace it: the framework's "save changes?" question
     // keeps its own save and file dialog.
@@ -66,6 +70,12 @@ protected:
     afx_msg void OnCursorLeft();
     afx_msg void OnCursorRight();
     afx_msg void OnCursorEnter();
+    afx_msg void OnNewNetworkGame();
+    afx_msg void OnUpdateNewNetworkGame(CCmdUI* pCmdUI);
+    afx_msg void OnDisconnect();
+    afx_msg void OnUpdateDisconnect(CCmdUI* pCmdUI);
+    afx_msg void OnMessageWindow();
+    afx_msg void OnUpdateMessageWindow(CCmdUI* pCmdUI);
     afx_msg void OnScreenLarge();
     afx_msg void OnUpdateScreenLarge(CCmdUI* pCmdUI);
     afx_msg void OnScreenMedium();

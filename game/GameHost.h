@@ -52,6 +52,8 @@ public:
     virtual void RunIdle() = 0;
     // Raised while a modal dialog of the network session is up.
     virtual void SetModalUI(BOOL modal) = 0;
+    // The main frame's toolbar, disabled while the host waits for its opponent.
+    virtual void EnableToolBar(BOOL enable) = 0;
     virtual void ClearSearching() = 0;
     // The queued command (a PendingCommand), set back to none.
     virtual int TakePendingCommand() = 0;

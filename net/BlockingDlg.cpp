@@ -18,3 +18,9 @@ void CBlockingDlg::Close() {
     }
     if (m_hWnd != nullptr) DestroyWindow();
 }
+
+BOOL CBlockingDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (m_pParentWnd != nullptr) CenterWindow();
+    return TRUE;
+}

@@ -2,9 +2,34 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
+#include "net/ChatText.h"
+#include "net/NSession.h"
 #include "net/NetDialogIds.h"
 
-CNChatDlg::CNChatDlg(CWnd* pParent) : CDialog(IDD_NET_CHAT, pParent) {}
+namespace {
+
+constexpr int MIN_CHAT_SIZE = 200;      // pixels, either way
+constexpr int FIXED_CHAT_HEIGHT = 120;  // pixels of the client height the panes do not share
+
+CRect ChildRect(const CWnd& parent, const CWnd& child) {
+    CRect r;
+    child.GetWindowRect(&r);
+    parent.ScreenToClient(&r);
+    return r;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CNChatDlg, CDialog)
+    ON_EN_CHANGE(IDC_CHAT_LOCAL, OnChangeLocalEdit)
+    ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
+END_MESSAGE_MAP()
+
+CNChatDlg::CNChatDlg(CNSession& session, CWnd* pParent)
+    : CDialog(IDD_NET_CHAT, pParent), m_session(session) {}
 
 BOOL CNChatDlg::Open() { return Create(IDD_NET_CHAT, AfxGetMainWnd()); }
 
@@ -12,13 +37,79 @@ void CNChatDlg::Close() {
     if (m_hWnd != nullptr) DestroyWindow();
 }
 
-BOOL CNChatDlg::ReplaceRemoteText(const CString& text, DWORD start, DWORD length) {
-    if (m_hWnd == nullptr) return TRUE;
-    SendDlgItemMessage(IDC_CHAT_REMOTE, EM_SETSEL, start, start + length);
-    SendDlgItemMessage(IDC_CHAT_REMOTE, EM_SCROLLCARET);
-    SendDlgItemMessage(IDC_CHAT_REMOTE, EM_REPLACESEL, FALSE,
-                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+BOOL CNChatDlg::Toggle() {
+    if (IsOpen()) {
+        Close();
+    } else {
+        Open();
+    }
     return TRUE;
+}
+
+CWnd* CNChatDlg::GetLocalEdit() const { return GetDlgItem(IDC_CHAT_LOCAL); }
+CWnd* CNChatDlg::GetRemoteEdit() const { return GetDlgItem(IDC_CHAT_REMOTE); }
+CWnd* CNChatDlg::GetRemoteLabel() const { return GetDlgItem(IDC_CHAT_REMOTE_LABEL); }
+CWnd* CNChatDlg::GetCloseButton() const { return GetDlgItem(IDCANCEL); }
+
+BOOL CNChatDlg::ReplaceRemoteText(const CString& text, DWORD start, DWORD length) {
+    CWnd* pane = GetRemoteEdit();
+    if (pane == nullptr) return TRUE;
+    const auto paneLength = static_cast<std::size_t>(pane->GetWindowTextLength());
+    const TextRange range = RangeInPane(start, length, paneLength);
+    const auto limit = static_cast<std::size_t>(pane->SendMessage(EM_GETLIMITTEXT));
+    const CString fitting = text.Left(static_cast<int>(std::min(
+        RoomInPane(paneLength, range, limit), static_cast<std::size_t>(text.GetLength()))));
+    pane->SendMessage(EM_SETSEL, range.start, static_cast<LPARAM>(range.end));
+    pane->SendMessage(EM_SCROLLCARET);
+    pane->SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(fitting)));
+    return TRUE;
+}
+
+void CNChatDlg::OnChangeLocalEdit() {
+    CString text;
+    GetDlgItemText(IDC_CHAT_LOCAL, text);
+    const std::string now(static_cast<LPCSTR>(text), static_cast<std::size_t>(text.GetLength()));
+    const TextReplacement change = ReplacementBetween(m_sentText, now);
+    if (change.replaced == 0 && change.text.empty()) return;
+    // A text refused part way is applied by nobody: the next change is measured from the
+    // text sent before it.
+    if (m_session.SendText(change.text.c_str(), static_cast<DWORD>(change.start),
+                           static_cast<DWORD>(change.replaced)))
+        m_sentText = now;
+}
+
+void CNChatDlg::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    CWnd* local = GetLocalEdit();
+    CWnd* remote = GetRemoteEdit();
+    CWnd* label = GetRemoteLabel();
+    CWnd* button = GetCloseButton();
+    if (local == nullptr || remote == nullptr || label == nullptr || button == nullptr) return;
+    const CRect localRect = ChildRect(*this, *local);
+    const int left = localRect.left;
+    const int top = localRect.top;
+    const int paneHeight = (cy - FIXED_CHAT_HEIGHT) / 2;
+    const int paneWidth = cx - 2 * left;
+    local->MoveWindow(left, top, paneWidth, paneHeight, TRUE);
+
+    const CRect labelRect = ChildRect(*this, *label);
+    label->MoveWindow(labelRect.left, top + paneHeight + (top - labelRect.Height()) / 2,
+                      labelRect.Width(), labelRect.Height(), TRUE);
+
+    remote->MoveWindow(left, 2 * top + paneHeight, paneWidth, paneHeight, TRUE);
+
+    const int bottom = 2 * top + 2 * paneHeight;
+    const CRect buttonRect = ChildRect(*this, *button);
+    button->MoveWindow(cx / 2 - buttonRect.Width() / 2,
+                       bottom + (cy - bottom) / 2 - buttonRect.Height() / 2, buttonRect.Width(),
+                       buttonRect.Height(), TRUE);
+    button->InvalidateRect(nullptr, FALSE);
+}
+
+void CNChatDlg::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    CDialog::OnGetMinMaxInfo(lpMMI);
+    lpMMI->ptMinTrackSize.x = MIN_CHAT_SIZE;
+    lpMMI->ptMinTrackSize.y = MIN_CHAT_SIZE;
 }
 
 CNSendDlg::CNSendDlg(CWnd* pParent) : CBlockingDlg(IDD_NET_SENDING, pParent) {}

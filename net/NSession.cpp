@@ -22,7 +22,9 @@ void TurnRemoteSidesIntoComputers(CQdpGame& game) {
 
 CNSession* CNSession::s_pSession = nullptr;
 
-CNSession::CNSession() : m_sessionMap(SESSION_MAP_SIZE, 0) { s_pSession = this; }
+CNSession::CNSession() : m_waitDlg(*this), m_chatDlg(*this), m_sessionMap(SESSION_MAP_SIZE, 0) {
+    s_pSession = this;
+}
 
 CNSession::~CNSession() {
     Close();

@@ -55,6 +55,8 @@ public:
     UINT GetMappedSession(int position) const;
 
     void SetRemoteValue(DWORD value) { m_dwRemoteValue = value; }
+    // This copy hosts and its opponent has not joined since the link was opened.
+    bool IsWaitingForOpponent() const;
 
     // The senders: TRUE when the link took the message; FALSE, sending nothing, while closed.
     BOOL SendMove(WORD cell);
@@ -99,7 +101,6 @@ private:
     // A message after which the peer is in step with this copy's new position: once it is
     // sent, this copy is ready for the peer too.
     BOOL SendInStep(const void* record, DWORD size);
-    bool IsWaitingForOpponent() const;
     static void EndSession(CNSession& session);
 
     // The host has seen its opponent join since the link was opened.

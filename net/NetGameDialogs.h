@@ -1,15 +1,66 @@
-// The network game dialogs the receiver opens: Session Lost, which picks the computer level
-// that takes over when the connection ends, and Game Details, a read-only view of rules the
-// peer chose. Both are modal dialogs on their resource templates; their controls come with
-// the templates among the network dialogs. While a template is not among the resources its
-// dialog cannot be created: DoModal answers -1 at once and nothing changes.
+// The modal dialogs of network play: New Network Game, which picks this player's colour for
+// the next game and tells the other copy; the rules editor behind its hidden Rules button;
+// Session Lost, which picks the computer level that takes over when the connection ends; and
+// Game Details, a read-only view of a session's rules and of its creator's colour.
 #pragma once
 
-#include "platform/framework/Framework.h"
+#include "net/RuleBoxes.h"
+
+class CNSession;
+
+class CNewNetGameDlg : public CDialog {
+public:
+    explicit CNewNetGameDlg(CNSession& session, CWnd* pParent = nullptr);
+
+    // The rules of the next game; read from the game object when the dialog opens.
+    WORD m_wYellowRuleFlags = 0;
+    WORD m_wRedRuleFlags = 0;
+    BOOL m_bHundredStonesRule = FALSE;
+    BOOL m_bTengenRule = FALSE;
+    BOOL m_bCancelIllegal = FALSE;
+
+protected:
+    BOOL OnInitDialog() override;
+    // The chosen colour, the player types and the rules go to the game object and the other
+    // copy; the caller starts the new game.
+    void OnOK() override;
+
+    afx_msg void OnRules();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CNSession& m_session;
+};
+
+class CRulesDlg : public CDialog {
+public:
+    explicit CRulesDlg(CWnd* pParent = nullptr);
+
+    // In and, after OK, out.
+    WORD m_wYellowRuleFlags = 0;
+    WORD m_wRedRuleFlags = 0;
+    BOOL m_bCancelIllegal = FALSE;
+    BOOL m_bTengenRule = FALSE;
+    BOOL m_bHundredStonesRule = FALSE;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    // "Overline wins" is open only while "Allowed Overline " is checked.
+    afx_msg void OnRedOverline();
+    afx_msg void OnYellowOverline();
+    DECLARE_MESSAGE_MAP()
+};
 
 class CSessionLostDlg : public CDialog {
 public:
     explicit CSessionLostDlg(CWnd* pParent = nullptr);
+
+protected:
+    BOOL OnInitDialog() override;
+    // Only OK sets the computer level.
+    void OnOK() override;
 };
 
 class CGameDetailsDlg : public CDialog {
@@ -23,6 +74,9 @@ public:
     BOOL m_bCancelIllegal = FALSE;
     BOOL m_bTengenRule = FALSE;
     BOOL m_bHundredStonesRule = FALSE;
+
+protected:
+    BOOL OnInitDialog() override;
 };
 
 // Session Lost, modal and without a parent; the application counts as in a modal dialog while

@@ -10,7 +10,7 @@
 
 #include "app/SplashWindow.h"
 #include "app/bench/ProcessUsage.h"
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 
 CQdpApp theApp;

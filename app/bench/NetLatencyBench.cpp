@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/SplashWindow.h"
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 #include "net/NSession.h"
 #include "net/NetMessages.h"

@@ -2,39 +2,12 @@
 // frame shows it and tried through the accelerator table.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
+#include "app/tests/MenuState.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"
 
 namespace {
-
-// The popup of the frame's menu that holds the command, with the frame's update handlers run
-// as when the user opens it.
-bool MenuItemEnabled(UINT id, bool* checked = nullptr) {
-    CMenu* menu = Frame().GetMenu();
-    HMENU bar = menu != nullptr ? menu->GetSafeHmenu() : nullptr;
-    std::function<HMENU(HMENU)> find = [&](HMENU parent) -> HMENU {
-        for (int i = 0; i < ::GetMenuItemCount(parent); ++i) {
-            if (HMENU sub = ::GetSubMenu(parent, i)) {
-                if (HMENU found = find(sub)) return found;
-            } else if (::GetMenuItemID(parent, i) == id) {
-                return parent;
-            }
-        }
-        return nullptr;
-    };
-    HMENU popup = bar != nullptr ? find(bar) : nullptr;
-    if (popup == nullptr) {
-        ADD_FAILURE() << "command " << id << " is in no menu";
-        return false;
-    }
-    Frame().SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
-    const UINT state = ::GetMenuState(popup, id, MF_BYCOMMAND);
-    if (checked != nullptr) *checked = (state & MF_CHECKED) != 0;
-    return (state & (MF_GRAYED | MF_DISABLED)) == 0;
-}
 
 enum Expect : char { ON = '+', OFF = '-' };
 
@@ -57,6 +30,10 @@ const CommandRow kTable[] = {
     {"Move Now", ID_MOVE_NOW, OFF, OFF, OFF, OFF},
     {"Game Settings", ID_GAME_SETTINGS, ON, ON, ON, ON},
     {"Sound Settings", ID_SOUND_SETTINGS, ON, ON, ON, ON},
+    // Network play needs a network game.
+    {"New Network Game", ID_NEW_NETWORK_GAME, OFF, OFF, OFF, OFF},
+    {"Disconnect", ID_DISCONNECT, OFF, OFF, OFF, OFF},
+    {"Message Window", ID_MESSAGE_WINDOW, OFF, OFF, OFF, OFF},
 };
 
 struct State {

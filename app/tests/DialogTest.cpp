@@ -3,7 +3,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/DialogIds.h"
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/SavedGameFile.h"
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ScreenPixels.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"

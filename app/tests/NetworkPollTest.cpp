@@ -2,7 +2,7 @@
 // 127.0.0.1: one message a pass, only in a network game, and none while a turn is pending.
 #include <gtest/gtest.h>
 
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 #include "game/GameFlags.h"
 #include "net/NSession.h"
@@ -59,9 +59,13 @@ TEST(NetworkPoll, TheLoopTakesThePeersMessagesOnlyInANetworkGameAndNotWhileATurn
     PumpFor(300);  // the turn passes to this side
 
     // The peer leaves: the session ends and the computer takes Black.
+    ModalResponder responder;
+    responder.Answer(IDOK);
     peer.reset();
     EXPECT_TRUE(PollUntil([&] { return session.GetLink() == nullptr; }, 3000));
     EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_COMPUTER);
+    ASSERT_EQ(responder.Seen().size(), 1u);
+    EXPECT_EQ(responder.Seen()[0].caption, "Session Lost");
     EXPECT_FALSE(QdpApp()->m_bModalUI);
 
     session.ClearFlags(0);

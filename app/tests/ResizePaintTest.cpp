@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/DialogIds.h"
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ScreenPixels.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"

@@ -1,6 +1,6 @@
 #include "app/tests/ShellFixture.h"
 
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 
 bool HumanMayMove() {
     return Game().m_bInputEnabled && Game().IsHumanToMove() && !Game().m_bGameOver;
@@ -42,7 +42,7 @@ bool PlayColumn(int column) {
     view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     if (Game().GetMoveList()->GetCount() != before + 1) return false;
     // The turn passes on the frame's next turn-timer tick.
-    PumpUntil([] { return HumanMayMove() || Game().m_bGameOver; }, 3000);
+    PumpUntil([] { return HumanMayMove() || Game().IsRemoteToMove() || Game().m_bGameOver; }, 3000);
     return true;
 }
 

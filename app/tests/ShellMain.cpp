@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/SplashWindow.h"
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"
 

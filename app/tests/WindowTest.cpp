@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SplashWindow.h"
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ScreenPixels.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"

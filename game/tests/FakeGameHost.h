@@ -38,6 +38,7 @@ public:
     void CloseSession() override { ++sessionCloses; }
     void RunIdle() override { ++idleRuns; }
     void SetModalUI(BOOL modal) override { modalUI.push_back(modal); }
+    void EnableToolBar(BOOL) override {}
     void ClearSearching() override { searching = FALSE; }
     int TakePendingCommand() override;
     void NewDocument() override { ++newDocuments; }

@@ -7,12 +7,14 @@
 #include <ostream>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/GameFlags.h"
 #include "game/tests/GameFixture.h"
 #include "net/NSession.h"
 #include "net/NetMessages.h"
+#include "platform/tests/support/ModalResponder.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ public:
         GameFixture::SetUp();
         host.game = game.get();
         session = std::make_unique<CNSession>();
+        // Session Lost and Game Details, when a row opens them.
+        responder.Answer(IDOK);
+        responder.Answer(IDOK);
         // The rules every row starts from, whatever the registry holds.
         for (int side : {SIDE_BLACK, SIDE_WHITE}) game->SetRuleFlags(side, 9);
         game->SetCancelIllegal(TRUE);
@@ -122,7 +127,15 @@ public:
         ASSERT_TRUE(game->IsRemoteToMove());
     }
 
+    // The captions of the dialogs the receiver opened.
+    std::vector<std::string> Dialogs() const {
+        std::vector<std::string> captions;
+        for (const SeenDialog& seen : responder.Seen()) captions.push_back(seen.caption);
+        return captions;
+    }
+
     std::unique_ptr<CNSession> session;
+    ModalResponder responder;
 };
 
 // The session ended as if it was lost: the remote side plays as the computer now.
@@ -155,6 +168,7 @@ TEST_P(ReceiverTable, AppliesTheMessageOrEndsTheSession) {
     EXPECT_EQ(host.idleRuns > idleBefore, !ended);
     if (ended) {
         EXPECT_TRUE(SessionEnded(host, *game));
+        EXPECT_EQ(Dialogs(), std::vector<std::string>{"Session Lost"});
     }
     EXPECT_TRUE(row.check(*this, host, *game));
 }
@@ -267,14 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
                 return BytesOf(m);
             },
             1,
-            [](R, H h, G g) {
+            [](R f, H h, G g) {
                 return g.GetPlayerType(SIDE_BLACK) == PLAYER_HUMAN &&
                        g.GetPlayerType(SIDE_WHITE) == PLAYER_REMOTE &&
                        g.GetRuleFlags(SIDE_WHITE) == 1 && g.GetRuleFlags(SIDE_BLACK) == 9 &&
                        g.GetTengenRule() && h.boxes.size() == 1 &&
                        h.boxes[0] ==
                            "The remote player changed the rules. Do you want to "
-                           "view the new rules?";
+                           "view the new rules?" &&
+                       f.Dialogs() == std::vector<std::string>{"Game Details"};
             }},
         Row{"NewGameWithAFlagWordOtherThanOne", &Receiver::RemoteToMove,
             [] {
@@ -395,6 +410,7 @@ TEST_F(Receiver, TheEndOfTheSessionClosesTheChatWindow) {
     EXPECT_EQ(Receive(TypeOnly(DPSYS_SESSIONLOST)), 0);
     EXPECT_FALSE(session->m_chatDlg.IsOpen());
     EXPECT_TRUE(SessionEnded(host, *game));
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"Session Lost"});
 }
 
 }  // namespace

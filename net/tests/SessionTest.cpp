@@ -11,6 +11,7 @@
 #include "net/NetMessages.h"
 #include "net/tests/SessionPeers.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
+#include "platform/tests/support/ModalResponder.h"
 
 namespace {
 
@@ -187,6 +188,8 @@ TEST_F(SessionPair, AMoveOfThePeersReachesTheGameAndItsDepartureEndsTheSession) 
     EXPECT_EQ(game->GetCells()[37], SIDE_WHITE);
     Tick();
 
+    ModalResponder responder;
+    responder.Answer(IDOK);
     peer.reset();
     bool more = true;
     while (more && ::GetTickCount() - start < 4000) {
@@ -196,6 +199,8 @@ TEST_F(SessionPair, AMoveOfThePeersReachesTheGameAndItsDepartureEndsTheSession) 
     EXPECT_FALSE(more);  // the receiver deleted the link under its receive loop
     EXPECT_EQ(session->GetLink(), nullptr);
     EXPECT_EQ(game->GetPlayerType(SIDE_WHITE), PLAYER_COMPUTER);
+    ASSERT_EQ(responder.Seen().size(), 1u);
+    EXPECT_EQ(responder.Seen()[0].caption, "Session Lost");
 }
 
 TEST_F(SessionPair, ClosingEndsTheLinkTurnsTheRemoteSideIntoTheComputerAndClosesTheChat) {

@@ -31,6 +31,9 @@ TEST(ArtResources, EveryResourceIsFoundById) {
         entries.push_back({id, MAKEINTRESOURCEA(2)});
     for (UINT id = IDB_COUNTERS_111; id <= IDB_COUNTERS_21; ++id)
         entries.push_back({id, MAKEINTRESOURCEA(2)});
+    // The dialogs of network play.
+    for (const UINT id : {147u, 148u, 160u, 213u, 214u, 216u, 217u})
+        entries.push_back({id, MAKEINTRESOURCEA(5)});
     for (const Entry& e : entries)
         EXPECT_NE(FindResourceA(nullptr, MAKEINTRESOURCEA(e.id), e.type), nullptr)
             << "resource " << e.id << " of type " << reinterpret_cast<UINT_PTR>(e.type);
@@ -156,6 +159,9 @@ TEST(ArtResources, MenuCarriesEveryCommandWithItsText) {
         {32775, "Go to &End\tEnd"},
         {32779, "&Hint\tCtrl+H"},
         {32771, "&Move Now\tCtrl+M"},
+        {32780, "&New Network Game"},
+        {32781, "&Disconnect\tCtrl+D"},
+        {32782, "&Message Window"},
         {32778, "&Game Settings..."},
         {32776, "&Sound Settings..."},
         {59392, "&Toolbar"},
@@ -171,9 +177,19 @@ TEST(ArtResources, MenuCarriesEveryCommandWithItsText) {
         GetMenuStringA(menu, item.id, text, sizeof text, MF_BYCOMMAND);
         EXPECT_STREQ(text, item.text) << "command " << item.id;
     }
-    // No entry opens the network wizard.
-    char none[64] = {};
-    EXPECT_EQ(GetMenuStringA(menu, 32780, none, sizeof none, MF_BYCOMMAND), 0);
+    // The menus in their order, network play between the game and the options.
+    std::vector<std::string> titles;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[64] = {};
+        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        titles.push_back(text);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Game", "&Network", "&Options", "&View",
+                                                "&Help"}));
+    HMENU network = GetSubMenu(menu, 2);
+    std::vector<UINT> ids;
+    for (int i = 0; i < GetMenuItemCount(network); ++i) ids.push_back(GetMenuItemID(network, i));
+    EXPECT_EQ(ids, (std::vector<UINT>{32780, 32781, 0, 32782}));  // 0: the separator
     DestroyMenu(menu);
 }
 
@@ -204,7 +220,7 @@ TEST(ArtResources, AcceleratorsGiveTheKeysOfTheCommands) {
     EXPECT_EQ(command(VK_RIGHT, 0), 32787);
     EXPECT_EQ(command(VK_RETURN, 0), 32788);
     for (int i = 0; i < count; ++i)
-        EXPECT_NE(keys[i].cmd, 32780) << "no key opens the network wizard";
+        EXPECT_NE(keys[i].cmd, 32780) << "no key starts a new network game";
     DestroyAcceleratorTable(table);
 }
 

@@ -53,6 +53,13 @@ std::vector<Topic> QuadropHelpPages() {
                      "(Home) and Go to End (End) jump to either end, Hint (Ctrl+H) shows where the "
                      "computer "
                      "would play, Move Now (Ctrl+M) makes a thinking computer play at once."),
+                Text("Network, in a game against a player on another copy of Quadrop: New "
+                     "Network Game, on the copy that created the game, chooses your colour for "
+                     "the next game and starts it on both copies. Disconnect (Ctrl+D) leaves the "
+                     "network game; on the other copy the computer takes over. Message Window "
+                     "opens or closes the window in which the two players write to each other: "
+                     "what you type in its upper part shows in the lower part of the other "
+                     "player's window."),
                 Text("View: the toolbar, the status bar and the window sizes 640x480, 800x600 and "
                      "1024x768. Dragging the border also snaps the window to one of these sizes."),
                 Jump("Back to the contents", "contents"),

@@ -1,4 +1,6 @@
-#include "app/tests/ModalResponder.h"
+#include "platform/tests/support/ModalResponder.h"
+
+#include <algorithm>
 
 #include "platform/framework/Framework.h"
 
@@ -11,13 +13,13 @@ std::string WindowText(HWND hwnd) {
     return buffer;
 }
 
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM lParam) {
+BOOL CALLBACK FindModalDialogs(HWND hwnd, LPARAM lParam) {
     char cls[32] = {};
     ::GetClassNameA(hwnd, cls, sizeof cls);
-    if (::IsWindowVisible(hwnd) && std::string(cls) == "#32770") {
-        *reinterpret_cast<HWND*>(lParam) = hwnd;
-        return FALSE;
-    }
+    const HWND owner = ::GetWindow(hwnd, GW_OWNER);
+    if (::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd) && std::string(cls) == "#32770" &&
+        (owner == nullptr || !::IsWindowEnabled(owner)))
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
     return TRUE;
 }
 
@@ -57,13 +59,19 @@ void CALLBACK ModalResponder::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void ModalResponder::Poll() {
-    HWND dialog = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (dialog == nullptr || dialog == m_lastAnswered || m_next >= m_answers.size()) return;
+    std::erase_if(m_answered, [](HWND hwnd) { return !::IsWindowVisible(hwnd); });
+    if (m_next >= m_answers.size()) return;
+    std::vector<HWND> dialogs;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindModalDialogs,
+                        reinterpret_cast<LPARAM>(&dialogs));
+    std::erase_if(dialogs, [&](HWND hwnd) { return std::ranges::count(m_answered, hwnd) > 0; });
+    if (dialogs.empty()) return;
+    const auto active = std::ranges::find(dialogs, ::GetActiveWindow());
+    const HWND dialog = active != dialogs.end() ? *active : dialogs.front();
     SeenDialog seen{WindowText(dialog), {}};
     ::EnumChildWindows(dialog, CollectStatic, reinterpret_cast<LPARAM>(&seen.text));
     m_seen.push_back(seen);
-    m_lastAnswered = dialog;
+    m_answered.push_back(dialog);
     const int button = m_answers[m_next++](dialog);
     ::PostMessage(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, button)));

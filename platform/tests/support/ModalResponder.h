@@ -1,6 +1,8 @@
 // Answers the modal dialogs and message boxes that a command opens, from inside their own
 // message loops: a thread timer finds the dialog, notes its caption and texts, and presses the
-// planned button.
+// planned button. A modal dialog is one that blocks its owner (or has none); of several, the
+// active one, which is the newest, is answered first, so that a dialog opened from a dialog
+// gets the next answer. Modeless windows beside an enabled owner are left alone.
 #pragma once
 
 #include <windows.h>
@@ -39,7 +41,7 @@ private:
     std::vector<Action> m_answers;
     size_t m_next = 0;
     std::vector<SeenDialog> m_seen;
-    HWND m_lastAnswered = nullptr;
+    std::vector<HWND> m_answered;  // answered and perhaps still closing
 };
 
 // Runs the thread's messages for the given time.
