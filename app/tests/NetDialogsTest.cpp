@@ -417,15 +417,7 @@ TEST_F(HostedGame, DisconnectAsksThenEndsTheSessionAndThePeerSeesItLost) {
         EXPECT_NE(Session().GetLink(), nullptr);
         EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_REMOTE);
     }
-    ModalResponder responder;
-    responder.Answer(IDYES);
-    Frame().SendMessage(WM_COMMAND, ID_DISCONNECT, 0);
-    ASSERT_EQ(responder.Seen().size(), 1u);
-    EXPECT_EQ(responder.Seen()[0].text,
-              "Are you sure you want to disconnect from the remote game?");
-    EXPECT_EQ(Session().GetLink(), nullptr);
-    EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_COMPUTER);
-    EXPECT_FALSE(Game().m_bGameStarted);
+    DisconnectAndExpectTheSessionEnded();
     bool lost = false;
     for (const auto& bytes : Arrived()) {
         DWORD type = 0;

@@ -78,6 +78,18 @@ std::vector<NetTextMsg> NetGameTest::ArrivedTexts(size_t count) {
     return texts;
 }
 
+void NetGameTest::DisconnectAndExpectTheSessionEnded() {
+    ModalResponder responder;
+    responder.Answer(IDYES);
+    Frame().SendMessage(WM_COMMAND, ID_DISCONNECT, 0);
+    ASSERT_EQ(responder.Seen().size(), 1u);
+    EXPECT_EQ(responder.Seen()[0].text,
+              "Are you sure you want to disconnect from the remote game?");
+    EXPECT_EQ(Session().GetLink(), nullptr);
+    EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_COMPUTER);
+    EXPECT_FALSE(Game().m_bGameStarted);
+}
+
 bool NetGameTest::PollUntil(const std::function<bool()>& condition, DWORD milliseconds) {
     const DWORD start = ::GetTickCount();
     while (!condition() && ::GetTickCount() - start < milliseconds) {

@@ -31,6 +31,10 @@ protected:
     // The NETMSG_TEXT records among them.
     std::vector<NetTextMsg> ArrivedTexts(size_t count = 0);
 
+    // Disconnect answered Yes: its question was asked, the session is gone, White is the
+    // computer's and no game is in progress.
+    void DisconnectAndExpectTheSessionEnded();
+
     // Polls as the message loop does before each message, at most for the time given.
     static bool PollUntil(const std::function<bool()>& condition, DWORD milliseconds);
 

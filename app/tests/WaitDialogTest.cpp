@@ -144,15 +144,7 @@ TEST_F(WaitingHost, AfterEscapeTheBoardIgnoresClicksUntilTheOpponentArrives) {
 TEST_F(WaitingHost, AfterEscapeDisconnectEndsTheSession) {
     PressEscape();
     ASSERT_TRUE(MenuItemEnabled(ID_DISCONNECT));
-    ModalResponder responder;
-    responder.Answer(IDYES);
-    Frame().SendMessage(WM_COMMAND, ID_DISCONNECT, 0);
-    ASSERT_EQ(responder.Seen().size(), 1u);
-    EXPECT_EQ(responder.Seen()[0].text,
-              "Are you sure you want to disconnect from the remote game?");
-    EXPECT_EQ(Session().GetLink(), nullptr);
-    EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_COMPUTER);
-    EXPECT_FALSE(Game().m_bGameStarted);
+    DisconnectAndExpectTheSessionEnded();
     EXPECT_FALSE(MenuItemEnabled(ID_DISCONNECT));
 }
 
