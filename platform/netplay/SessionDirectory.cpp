@@ -59,6 +59,15 @@ bool ReadSession(const Frame& frame, SessionInfo& session, DWORD& players) {
     return in.Complete();
 }
 
+// Whether this copy's players can take the ids from firstId on: none of DirectPlay's own,
+// none of the host's, and no wrap past the last id.
+bool IdsAreFree(const SessionDescription& description, DWORD firstId) {
+    if (firstId <= DPID_SERVERPLAYER || firstId > 0xFFFFFFFF - kMaxPlayers) return false;
+    for (const PlayerInfo& player : description.players)
+        if (player.id >= firstId && player.id - firstId < kMaxPlayers) return false;
+    return true;
+}
+
 void Append(std::vector<BYTE>& bytes, const std::vector<BYTE>& frame) {
     bytes.insert(bytes.end(), frame.begin(), frame.end());
 }
@@ -138,7 +147,8 @@ JoinResult JoinSession(const sockaddr_in& address, const GUID& application, cons
     PayloadReader in(frame.payload);
     const DWORD value = in.Word();
     if (frame.kind == kFrameAccept && in.Complete() && described &&
-        IsEqualGUID(result.description.session.instance, instance)) {
+        IsEqualGUID(result.description.session.instance, instance) &&
+        IdsAreFree(result.description, value)) {
         result.hr = DP_OK;
         result.firstId = value;
         return result;

@@ -111,12 +111,16 @@ TEST_F(Protocol, ClientsThatDoNotSpeakItLeaveTheHostsSessionUnharmed) {
 }
 
 // A host of our making: it answers one description and one join like a real one (its
-// session holding that many players), then, once the joiner has created its player, sends
-// what the test gives it and keeps the connection open until the test ends.
+// session holding that many players, the joiner's ids starting at firstId), then, once the
+// joiner has created its player, sends what the test gives it and keeps the connection
+// open until the test ends.
 class FakeHost {
 public:
-    FakeHost(WORD port, std::vector<BYTE> afterJoin, DWORD players = 1)
-        : m_listener(ListenOn(port)), m_afterJoin(std::move(afterJoin)), m_players(players) {
+    FakeHost(WORD port, std::vector<BYTE> afterJoin, DWORD players = 1, DWORD firstId = 0x10002)
+        : m_listener(ListenOn(port)),
+          m_afterJoin(std::move(afterJoin)),
+          m_players(players),
+          m_firstId(firstId) {
         m_thread = std::thread([this] { Serve(); });
     }
     ~FakeHost() {
@@ -144,7 +148,7 @@ private:
                 continue;
             const bool join = hello.request == kRequestJoin;
             SendWithin(client,
-                       DescriptionFrames(description, join ? kFrameAccept : kFrameEnd, 0x10002),
+                       DescriptionFrames(description, join ? kFrameAccept : kFrameEnd, m_firstId),
                        GetTickCount() + 1000);
             ++answered;
             if (join) joined = std::move(client);
@@ -174,6 +178,7 @@ private:
     CSocket m_listener;
     std::vector<BYTE> m_afterJoin;
     DWORD m_players;
+    DWORD m_firstId;
     std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
@@ -251,6 +256,26 @@ TEST_F(Protocol, AHostWithMorePlayersThanASessionHoldsIsNotJoined) {
     }
     EXPECT_TRUE(lost);
     EXPECT_LE(created, kMaxPlayers - 2);  // beside the host's player and the joiner's own
+}
+
+TEST_F(Protocol, AHostGivingIdsThatAreNotFreeIsNotJoined) {
+    const struct {
+        const char* what;
+        DWORD firstId;
+    } cases[] = {
+        {"DirectPlay's own", 0},
+        {"the server player's", 1},
+        {"the host's player's", 2},
+        {"a range that wraps past the last id", 0xFFFFFFF8},
+    };
+    for (const auto& row : cases) {
+        const WORD port = UseFreePort();
+        AnswerHostPrompt(port);
+        const FakeHost host(port, {}, 1, row.firstId);
+        ASSERT_TRUE(host.Listening());
+        TestCopy joiner;
+        EXPECT_EQ(joiner.Join(), DPERR_NOSESSIONS) << row.what;
+    }
 }
 
 }  // namespace
