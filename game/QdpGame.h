@@ -86,7 +86,7 @@ public:
     void Save(CArchive& ar);
     void Load(CArchive& ar);
     BOOL ConfirmLeaveNetworkGame();
-    void OnGameStateReceived();
+    void OnGameStateReceived(BOOL finished);
     void ResumeAfterDisconnect();
 
     // Accessors.

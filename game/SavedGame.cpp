@@ -123,12 +123,21 @@ BOOL CQdpGame::ConfirmLeaveNetworkGame() {
     return FALSE;
 }
 
-void CQdpGame::OnGameStateReceived() {
+void CQdpGame::OnGameStateReceived(BOOL finished) {
     RefillMoveList();
     m_nCurrentPlayer = m_nCurrentPlayer == SIDE_BLACK ? SIDE_WHITE : SIDE_BLACK;
     UpdateBoardStyle();
     RedrawBoard();
-    NextTurn();
+    if (!finished) {
+        NextTurn();
+        return;
+    }
+    // The sender loaded a finished game and browses it; so does this copy. Nobody is to move,
+    // so that neither a click here nor a move from the peer can add to a decided game.
+    GameHost().SetStatusText("");
+    m_nCurrentPlayer = SIDE_NONE;
+    m_bGameOver = TRUE;
+    m_bInputEnabled = TRUE;
 }
 
 void CQdpGame::ResumeAfterDisconnect() {

@@ -84,7 +84,7 @@ BOOL ReceiveGameState(CQdpGame& game, const NetStateMsg& m) {
         game.GetMoveNumbers()[i] = r.moveNumbers[i];
     }
     *game.GetMoveList() = r.moveList;
-    game.OnGameStateReceived();
+    game.OnGameStateReceived(r.gameOver);
     return TRUE;
 }
 

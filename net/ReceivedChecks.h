@@ -16,5 +16,6 @@ bool IsAcceptableGoToMove(std::uint32_t move, int count, bool gameOver);
 
 // Takes the state into a saved game's record as the sender holds it (side 0's type first) and
 // answers whether the saved-game checks accept it, with exactly one human and one remote side.
-// The record's level and rule settings stay as given: the message carries none.
+// The record's game-over flag is set when the history ends the game; its level and rule
+// settings stay as given: the message carries none.
 bool ReadGameState(const NetStateMsg& message, GameRecord& record);

@@ -128,7 +128,7 @@ TEST_F(NetworkEdges, AWholeGameStateFromThePeerRefillsTheListAndPassesTheTurn) {
     *game->GetBoard() = *game->m_moveList.ReplayBoard();
     for (int i = 0; i < BOARD_CELLS; ++i) game->GetCells()[i] = game->GetBoard()->cell[i];
     game->SetCurrentPlayer(SIDE_BLACK);
-    game->OnGameStateReceived();
+    game->OnGameStateReceived(FALSE);
     EXPECT_EQ(host.moves, (std::vector<std::string>{"D1", "D2"}));
     EXPECT_EQ(host.selected, 2);
     EXPECT_EQ(game->GetCurrentPlayer(), SIDE_BLACK);

@@ -54,6 +54,29 @@ NetNewGameMsg SameRules() {
     return m;
 }
 
+// The whole state as the sender holds it after these moves (the sender plays Black), with the
+// side to move its record stores.
+NetStateMsg StateAfter(const std::vector<CellIndex>& moves, std::uint32_t sideToMove) {
+    CMoveList list;
+    for (CellIndex c : moves) list.Add(c);
+    NetStateMsg m;
+    m.dwCurrentPlayer = sideToMove;
+    m.dwPlayerType0 = PLAYER_HUMAN;
+    m.dwPlayerType1 = PLAYER_REMOTE;
+    m.board = *list.ReplayBoard();
+    for (int i = 0; i < BOARD_CELLS; ++i) m.cells[i] = m.board.cell[i];
+    for (int k = 0; k < list.GetCount(); ++k) m.moveNumbers[list.GetMove(k)] = k + 1;
+    list.WriteImage(std::span<std::uint8_t, CMoveList::IMAGE_SIZE>(m.moveList));
+    return m;
+}
+
+// Black's four in column D, White's three in column C beside it.
+const std::vector<CellIndex> WON_BY_BLACK = {38, 37, 31, 30, 24, 23, 17};
+// Every cell filled, column after column, without four in a row anywhere.
+const std::vector<CellIndex> FULL_BOARD = {35, 28, 21, 14, 7,  0,  36, 29, 22, 15, 8,  1,  37, 30,
+                                           23, 16, 9,  2,  39, 38, 31, 24, 17, 10, 3,  32, 25, 18,
+                                           11, 4,  40, 33, 26, 19, 12, 5,  41, 34, 27, 20, 13, 6};
+
 // The rows reach the fixture's states and its game from outside it.
 class Receiver : public GameFixture {
 public:
@@ -134,6 +157,12 @@ public:
         return captions;
     }
 
+    // What a player here could try next: a click on column D, then the turn timer's tick.
+    void ClickAndTick() {
+        Click(3);
+        Tick();
+    }
+
     std::unique_ptr<CNSession> session;
     ModalResponder responder;
 };
@@ -184,6 +213,16 @@ bool StillRemoteToMove(R, H h, G g) {
 }
 bool FreshGameInStep(R, H h, G g) {
     return g.m_moveList.GetCount() == 0 && g.IsHumanToMove() && h.peerReady;
+}
+
+// A finished game from the sender is browsed here as it is there: over, nobody to move, the
+// history open for navigation, and neither a click nor a tick adds a counter.
+bool BrowsesTheFinishedState(R f, H h, G g, std::size_t count) {
+    const bool over = g.m_bGameOver && g.GetCurrentPlayer() == SIDE_NONE && g.m_bInputEnabled &&
+                      h.moves.size() == count && h.statusText.empty() && h.peerReady;
+    f.ClickAndTick();
+    return over && g.m_moveList.GetCount() == static_cast<int>(count) &&
+           g.GetCurrentPlayer() == SIDE_NONE && g.m_bGameOver;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,27 +370,32 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return Resized(BytesOf(NetValueMsg{}), 6); }, 1,
             [](R f, H, G) { return f.session->m_dwRemoteValue == 0; }},
         Row{"GameState", &Receiver::RemoteToMove,
-            [] {
-                // The sender plays Black, one move made, White to move.
-                CMoveList list;
-                list.Add(38);
-                NetStateMsg m;
-                m.dwCurrentPlayer = SIDE_WHITE;
-                m.dwPlayerType0 = PLAYER_HUMAN;
-                m.dwPlayerType1 = PLAYER_REMOTE;
-                m.board = *list.ReplayBoard();
-                for (int i = 0; i < BOARD_CELLS; ++i) m.cells[i] = m.board.cell[i];
-                m.moveNumbers[38] = 1;
-                list.WriteImage(std::span<std::uint8_t, CMoveList::IMAGE_SIZE>(m.moveList));
-                return BytesOf(m);
-            },
-            1,
+            [] { return BytesOf(StateAfter({38}, SIDE_WHITE)); }, 1,
             [](R, H h, G g) {
                 return g.GetPlayerType(SIDE_BLACK) == PLAYER_REMOTE &&
                        g.GetPlayerType(SIDE_WHITE) == PLAYER_HUMAN && g.IsHumanToMove() &&
                        g.m_moveList.GetCount() == 1 && g.GetCells()[38] == SIDE_BLACK &&
                        g.GetCells()[37] == CELL_EMPTY &&
                        h.moves == std::vector<std::string>{"D1"} && h.peerReady;
+            }},
+        // The sender's game ended before it was saved: its record names nobody to move.
+        Row{"GameStateOfAWonGame", &Receiver::RemoteToMove,
+            [] { return BytesOf(StateAfter(WON_BY_BLACK, SIDE_NONE)); }, 1,
+            [](R f, H h, G g) {
+                return BrowsesTheFinishedState(f, h, g, WON_BY_BLACK.size()) &&
+                       g.GetCells()[17] == SIDE_BLACK;
+            }},
+        Row{"GameStateOfAFullBoard", &Receiver::RemoteToMove,
+            [] { return BytesOf(StateAfter(FULL_BOARD, SIDE_NONE)); }, 1,
+            [](R f, H h, G g) { return BrowsesTheFinishedState(f, h, g, FULL_BOARD.size()); }},
+        // A running game passes the turn as before, whatever this copy's last game did.
+        Row{"GameStateOfARunningGame", &Receiver::Finished,
+            [] {
+                return BytesOf(StateAfter({38, 37}, SIDE_BLACK));
+            },
+            1,
+            [](R, H h, G g) {
+                return g.IsRemoteToMove() && g.m_moveList.GetCount() == 2 && h.peerReady;
             }},
         Row{"GameStateNoSavedGameCouldHold", &Receiver::RemoteToMove,
             [] {
