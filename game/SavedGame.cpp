@@ -129,6 +129,9 @@ void CQdpGame::OnGameStateReceived(BOOL finished) {
     UpdateBoardStyle();
     RedrawBoard();
     if (!finished) {
+        // A game this copy had seen end is running again: without this, its human would be
+        // refused every click while the peer waits for the move.
+        m_bGameOver = FALSE;
         NextTurn();
         return;
     }

@@ -397,6 +397,15 @@ INSTANTIATE_TEST_SUITE_P(
             [](R, H h, G g) {
                 return g.IsRemoteToMove() && g.m_moveList.GetCount() == 2 && h.peerReady;
             }},
+        // The same after this copy's last game had ended, with this copy's human to move: the
+        // game is running again here too, and a click plays.
+        Row{"GameStateOfARunningGameWithOurMoveNext", &Receiver::Finished,
+            [] { return BytesOf(StateAfter({38}, SIDE_WHITE)); }, 1,
+            [](R f, H, G g) {
+                const bool running = !g.m_bGameOver && g.IsHumanToMove();
+                f.ClickAndTick();
+                return running && g.m_moveList.GetCount() == 2 && g.GetCells()[31] == SIDE_WHITE;
+            }},
         Row{"GameStateNoSavedGameCouldHold", &Receiver::RemoteToMove,
             [] {
                 NetStateMsg m;  // an empty board, but no counters in the display either
