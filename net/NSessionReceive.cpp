@@ -19,6 +19,9 @@ namespace {
 // The chat text being received, kept from one text to the next: a text whose first character
 // went missing is appended to the one before.
 CString s_receivedText;
+// More than an edit pane's default limit can ever show; a peer that never starts a new text
+// must not grow this copy's memory without end.
+constexpr int MAX_RECEIVED_TEXT = 0x10000;
 
 template <class Record>
 Record Read(const void* data) {
@@ -30,7 +33,8 @@ Record Read(const void* data) {
 void ReceiveText(CNSession& session, const NetTextMsg& m) {
     session.ShowChatWindow();
     if (m.dwIndex == 0) s_receivedText.Empty();
-    if (m.chChar != 0) s_receivedText += static_cast<char>(m.chChar);
+    if (m.chChar != 0 && s_receivedText.GetLength() < MAX_RECEIVED_TEXT)
+        s_receivedText += static_cast<char>(m.chChar);
     if (m.dwLength == m.dwIndex + 1)
         session.ShowRemoteText(s_receivedText, m.dwSelStart, m.dwReplaceLen);
 }
