@@ -40,6 +40,10 @@ public:
     BOOL IsSaveAllowed();
     BOOL IsSessionWaiting();
 
+    // The connection wizard: TRUE once a session was created (the host then waits for its
+    // opponent) or joined, FALSE when it was cancelled.
+    BOOL OnNetworkGame();
+
     CQdpGame m_game;
     CSoundManager m_soundManager;
     std::unique_ptr<CNSession> m_pSession;  // null: network play is unavailable
@@ -81,6 +85,8 @@ protected:
     afx_msg void OnScreenMedium();
     afx_msg void OnUpdateScreenMedium(CCmdUI* pCmdUI);
     afx_msg void OnScreenSmall();
+    afx_msg void OnConnect();
+    afx_msg void OnUpdateConnect(CCmdUI* pCmdUI);
     afx_msg void OnUpdateScreenSmall(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

@@ -49,3 +49,17 @@
 // The sending dialog
 #define IDC_SENDING_PROGRESS 1049
 #define IDC_SENDING_TEXT 1053
+
+// The connection wizard's pages and their controls.
+#define IDD_NET_SERVICE_LIST 210
+#define IDD_NET_OPEN 211
+#define IDD_NET_PLAYER_LIST 212
+
+#define IDC_WIZARD_COLOUR 1010        // page 2: Black or White, for a host
+#define IDC_WIZARD_SERVICES 1028      // page 1: the service providers
+#define IDC_WIZARD_NAME 1032          // page 2: the session's name
+#define IDC_WIZARD_SESSIONS 1037      // page 3: the sessions
+#define IDC_WIZARD_CREATE 1038        // page 2: "Create a new session."
+#define IDC_WIZARD_JOIN 1039          // page 2: "Join an existing session."
+#define IDC_WIZARD_MORE_DETAILS 1040  // page 3, never shown
+#define IDC_WIZARD_NAME_LABEL 1051    // page 2: "Session name"

@@ -5,6 +5,8 @@
 #include "platform/tests/support/ModalResponder.h"
 #include "app/tests/MenuState.h"
 #include "app/tests/ShellFixture.h"
+#include "game/GameFlags.h"
+#include "net/NSession.h"
 #include "res/resource.h"
 
 namespace {
@@ -30,6 +32,7 @@ const CommandRow kTable[] = {
     {"Move Now", ID_MOVE_NOW, OFF, OFF, OFF, OFF},
     {"Game Settings", ID_GAME_SETTINGS, ON, ON, ON, ON},
     {"Sound Settings", ID_SOUND_SETTINGS, ON, ON, ON, ON},
+    {"Connect", ID_CONNECT, ON, ON, ON, ON},
     // Network play needs a network game.
     {"New Network Game", ID_NEW_NETWORK_GAME, OFF, OFF, OFF, OFF},
     {"Disconnect", ID_DISCONNECT, OFF, OFF, OFF, OFF},
@@ -126,6 +129,23 @@ TEST(AcceleratorTest, MoveNowIsOnlyAvailableWhileTheSearchYields) {
     QdpApp()->m_bSearching = FALSE;
     QdpApp()->m_bMoveNow = FALSE;
     EXPECT_FALSE(MenuItemEnabled(ID_MOVE_NOW));
+}
+
+TEST(ConnectTest, IsUnavailableWhileTheComputerSearchesATurnIsPendingOrTheHostWaits) {
+    EnterHumanToMove();
+    ASSERT_NE(Doc().m_pSession, nullptr);
+    const struct {
+        const char* name;
+        BOOL* flag;
+    } busy[] = {{"searching", &QdpApp()->m_bSearching},
+                {"turn pending", &game_flags::s_bTurnPending},
+                {"waiting for the opponent", &Doc().m_pSession->m_bWaiting}};
+    for (const auto& state : busy) {
+        *state.flag = TRUE;
+        EXPECT_FALSE(MenuItemEnabled(ID_CONNECT)) << state.name;
+        *state.flag = FALSE;
+        EXPECT_TRUE(MenuItemEnabled(ID_CONNECT)) << state.name;
+    }
 }
 
 TEST(ScreenSizeTest, ItemsFollowTheSizeModeAndTheScreen) {

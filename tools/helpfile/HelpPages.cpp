@@ -53,6 +53,10 @@ std::vector<Topic> QuadropHelpPages() {
                      "(Home) and Go to End (End) jump to either end, Hint (Ctrl+H) shows where the "
                      "computer "
                      "would play, Move Now (Ctrl+M) makes a thinking computer play at once."),
+                Text("Network: Connect... hosts a game for another copy of Quadrop or joins one, "
+                     "on this machine or another: choose TCP/IP, then either create a session "
+                     "with the colour you play and its name, or join one, giving the host's "
+                     "address, and pick it from the list of sessions whose host waits."),
                 Text("Network, in a game against a player on another copy of Quadrop: New "
                      "Network Game, on the copy that created the game, chooses your colour for "
                      "the next game and starts it on both copies. Disconnect (Ctrl+D) leaves the "

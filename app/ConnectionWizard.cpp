@@ -1,0 +1,50 @@
+// The document's connection wizard and the Connect command that runs it.
+#include "app/QdpApp.h"
+#include "app/QdpDoc.h"
+#include "game/GameFlags.h"
+#include "net/NSession.h"
+#include "net/NetWizardPages.h"
+#include "res/resource.h"
+
+BOOL CQdpDoc::OnNetworkGame() {
+    CNServiceList services;
+    CNOpen role;
+    CNPlayerList sessions;
+    CPropertySheet sheet("Network Game");
+    for (CNWizardPage* page :
+         {static_cast<CNWizardPage*>(&services), static_cast<CNWizardPage*>(&role),
+          static_cast<CNWizardPage*>(&sessions)}) {
+        page->Attach(*m_pSession, m_game);
+        sheet.AddPage(page);
+    }
+    sheet.SetWizardMode();
+
+    CQdpApp* app = QdpApp();
+    app->m_bModalUI = TRUE;
+    const int blackType = m_game.GetPlayerType(SIDE_BLACK);
+    const int whiteType = m_game.GetPlayerType(SIDE_WHITE);
+    m_game.SetPlayerType(SIDE_BLACK, PLAYER_HUMAN);
+    m_game.SetPlayerType(SIDE_WHITE, PLAYER_COMPUTER);
+
+    if (sheet.DoModal() != ID_WIZFINISH) {
+        m_game.SetPlayerType(SIDE_BLACK, blackType);
+        m_game.SetPlayerType(SIDE_WHITE, whiteType);
+        app->m_bModalUI = FALSE;
+        m_pSession->Close();
+        return FALSE;
+    }
+    app->m_bModalUI = FALSE;
+    if (m_pSession->GetFlags() & SESSION_HOST) {
+        m_bPeerReady = 0;
+        m_pSession->ShowWaitDialog();
+        m_pSession->SetWaitText(IDS_WAITING_FOR_OPPONENT);
+    }
+    return TRUE;
+}
+
+void CQdpDoc::OnConnect() { OnNetworkGame(); }
+
+void CQdpDoc::OnUpdateConnect(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pSession != nullptr && !QdpApp()->m_bSearching &&
+                   !game_flags::s_bTurnPending && !IsSessionWaiting());
+}

@@ -1,0 +1,359 @@
+// The connection wizard through the framework's wizard sheet, driven page by page from a
+// thread timer inside the sheet's own loop, against hosts in this process on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/ShellFixture.h"
+#include "net/NSession.h"
+#include "net/NetDialogIds.h"
+#include "platform/netplay/tests/TransportTestSupport.h"
+
+namespace {
+
+constexpr int ID_BACK = 0x3023;  // the wizard sheet's own buttons
+constexpr int ID_NEXT = 0x3024;
+constexpr int ID_FINISH = 0x3025;
+
+std::string Text(HWND window) {
+    char buffer[256] = {};
+    ::GetWindowTextA(window, buffer, sizeof buffer);
+    return buffer;
+}
+
+// What a page shows: its list rows and the sheet's buttons that can be pressed.
+struct PageView {
+    int page = 0;  // the template: 210, 211 or 212
+    std::vector<std::string> rows;
+    std::string buttons;  // "Back Next Finish", each only when visible and enabled
+};
+
+class WizardDriver {
+public:
+    // One step per page reached: the view is noted, then the step acts on the page and presses
+    // a button (PSBTN_...). A message box that comes up is noted and closed with OK.
+    using Step = std::function<int(HWND page, CNSession& session)>;
+
+    WizardDriver() {
+        s_active = this;
+        m_timer = ::SetTimer(nullptr, 0, 60, OnTimer);
+    }
+    ~WizardDriver() {
+        ::KillTimer(nullptr, m_timer);
+        s_active = nullptr;
+    }
+    void Then(Step step) { m_steps.push_back(std::move(step)); }
+
+    std::vector<PageView> views;
+    std::vector<std::string> messages;
+    bool AllDone() const { return m_next == m_steps.size(); }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+        if (s_active) s_active->Poll();
+    }
+    static BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+        char cls[16] = {};
+        ::GetClassNameA(window, cls, sizeof cls);
+        if (::IsWindowVisible(window) && std::string(cls) == "#32770") {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    void Poll() {
+        if (m_busy) return;  // a step's press is still running this loop
+        m_busy = true;
+        HWND dialog = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+        if (dialog != nullptr && Text(dialog) != "Network Game") {
+            messages.push_back(StaticText(dialog));
+            ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        } else if (dialog != nullptr && m_next < m_steps.size()) {
+            const HWND page = PropSheet_GetCurrentPageHwnd(dialog);
+            views.push_back(View(dialog, page));
+            const int button = m_steps[m_next++](page, *Doc().m_pSession);
+            PropSheet_PressButton(dialog, button);
+        }
+        m_busy = false;
+    }
+    static std::string StaticText(HWND box) {
+        std::string text;
+        for (HWND child = ::GetWindow(box, GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            char cls[16] = {};
+            ::GetClassNameA(child, cls, sizeof cls);
+            if (_stricmp(cls, "Static") == 0 && !Text(child).empty()) text += Text(child);
+        }
+        return text;
+    }
+    static PageView View(HWND sheet, HWND page) {
+        PageView view;
+        for (int id : {IDD_NET_SERVICE_LIST, IDD_NET_OPEN, IDD_NET_PLAYER_LIST}) {
+            const int control = id == IDD_NET_SERVICE_LIST ? IDC_WIZARD_SERVICES
+                                : id == IDD_NET_OPEN       ? IDC_WIZARD_CREATE
+                                                           : IDC_WIZARD_SESSIONS;
+            if (::GetDlgItem(page, control)) view.page = id;
+        }
+        const HWND list = ::GetDlgItem(
+            page, view.page == IDD_NET_SERVICE_LIST ? IDC_WIZARD_SERVICES : IDC_WIZARD_SESSIONS);
+        const int rows = list ? static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0)) : 0;
+        for (int i = 0; i < rows; ++i) {
+            char row[256] = {};
+            ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(row));
+            view.rows.push_back(row);
+        }
+        for (auto [id, name] :
+             {std::pair{ID_BACK, "Back"}, {ID_NEXT, "Next"}, {ID_FINISH, "Finish"}}) {
+            const HWND button = ::GetDlgItem(sheet, id);
+            if (button && ::IsWindowVisible(button) && ::IsWindowEnabled(button))
+                view.buttons += view.buttons.empty() ? name : std::string(" ") + name;
+        }
+        return view;
+    }
+
+    static WizardDriver* s_active;
+    UINT_PTR m_timer = 0;
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    bool m_busy = false;
+};
+WizardDriver* WizardDriver::s_active = nullptr;
+
+// Page 2's choices.
+WizardDriver::Step Create(int colour, const char* name) {
+    return [colour, name](HWND page, CNSession&) {
+        ::SendDlgItemMessageA(page, IDC_WIZARD_COLOUR, CB_SETCURSEL, static_cast<WPARAM>(colour),
+                              0);
+        ::SetDlgItemTextA(page, IDC_WIZARD_NAME, name);
+        return PSBTN_NEXT;
+    };
+}
+WizardDriver::Step Join() {
+    return [](HWND page, CNSession&) {
+        ::CheckRadioButton(page, IDC_WIZARD_CREATE, IDC_WIZARD_JOIN, IDC_WIZARD_JOIN);
+        return PSBTN_NEXT;
+    };
+}
+WizardDriver::Step Press(int button) {
+    return [button](HWND, CNSession&) { return button; };
+}
+
+// Another copy's session on 127.0.0.1: its host named after the colour it plays, and an
+// opponent already in it when asked for.
+struct OtherCopy {
+    std::unique_ptr<CDirectPlayLink> host = std::make_unique<CDirectPlayLink>();
+    std::unique_ptr<CDirectPlayLink> opponent;
+
+    OtherCopy(const char* name, DWORD user1, bool full) {
+        EXPECT_TRUE(host->Create() && host->EnumConnections(DPCONNECTION_DIRECTPLAY) &&
+                    host->InitializeConnection(0));
+        SessionRecord desc;
+        desc.SetName(name);
+        desc.guidApplication = APPLICATION_GUID;
+        desc.dwMaxPlayers = 3;
+        desc.dwUser1 = user1;
+        EXPECT_TRUE(host->CreateSession(&desc));
+        PlayerRecord player;
+        player.SetShortName(LOWORD(user1) == PLAYER_HUMAN ? "Black" : "White");
+        EXPECT_TRUE(host->CreatePlayer(&player, nullptr, 0));
+        if (!full) return;
+        opponent = std::make_unique<CDirectPlayLink>();
+        EXPECT_TRUE(opponent->Create() && opponent->EnumConnections(DPCONNECTION_DIRECTPLAY) &&
+                    opponent->InitializeConnection(0));
+        SessionRecord filter;
+        filter.guidApplication = APPLICATION_GUID;
+        EXPECT_TRUE(opponent->EnumSessions(&filter, DPENUMSESSIONS_ALL) &&
+                    opponent->JoinSession(0));
+        PlayerRecord other;
+        other.SetShortName("Black");
+        EXPECT_TRUE(opponent->CreatePlayer(&other, nullptr, 0));
+    }
+};
+
+// Runs the wizard with the steps; every step must have been taken.
+BOOL RunWizard(WizardDriver& driver) {
+    const BOOL finished = Doc().OnNetworkGame();
+    EXPECT_TRUE(driver.AllDone());
+    EXPECT_FALSE(QdpApp()->m_bModalUI);
+    return finished;
+}
+
+class ConnectionWizard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(Doc().m_pSession, nullptr);
+        AnswerHostPrompt(UseFreePort());
+        EnterNoGame();
+    }
+    void TearDown() override {
+        Session().CloseWaitDialog();
+        Session().Close();
+        Session().ClearFlags(0);
+        EnterNoGame();
+        Game().SetPlayerType(SIDE_BLACK, PLAYER_HUMAN);
+        Game().SetPlayerType(SIDE_WHITE, PLAYER_COMPUTER);
+    }
+    static CNSession& Session() { return *Doc().m_pSession; }
+};
+
+struct PageCase {
+    const char* name;
+    const char* other;  // the other copy's session: none, alone, or with its opponent
+    std::vector<PageView> expected;
+};
+
+const PageView kProviders{IDD_NET_SERVICE_LIST, {"TCP/IP"}, "Next"};
+const PageView kRole{IDD_NET_OPEN, {}, "Back Next"};
+
+class WizardPages : public ConnectionWizard, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(WizardPages, ShowTheRowsAndButtonsOfEachState) {
+    const PageCase& c = GetParam();
+    std::unique_ptr<OtherCopy> other;
+    if (std::string(c.other) != "none")
+        other = std::make_unique<OtherCopy>("Evening", 0x00030001, std::string(c.other) == "full");
+    WizardDriver driver;
+    driver.Then(Press(PSBTN_NEXT));
+    driver.Then(std::string(c.name) == "host" ? Create(0, "Mine") : Join());
+    driver.Then(Press(PSBTN_CANCEL));
+    EXPECT_FALSE(RunWizard(driver));
+    ASSERT_EQ(driver.views.size(), c.expected.size());
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+        EXPECT_EQ(driver.views[i].page, c.expected[i].page) << "page " << i;
+        EXPECT_EQ(driver.views[i].rows, c.expected[i].rows) << "page " << i;
+        EXPECT_EQ(driver.views[i].buttons, c.expected[i].buttons) << "page " << i;
+    }
+    EXPECT_TRUE(driver.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, WizardPages,
+    ::testing::Values(
+        PageCase{"host",
+                 "none",
+                 {kProviders, kRole, {IDD_NET_PLAYER_LIST, {"Create Session"}, "Back Finish"}}},
+        PageCase{"joinerWithoutSessions",
+                 "none",
+                 {kProviders, kRole, {IDD_NET_PLAYER_LIST, {"No Session"}, "Back"}}},
+        PageCase{"joinerWithASessionWhoseHostWaits",
+                 "alone",
+                 {kProviders, kRole, {IDD_NET_PLAYER_LIST, {"Evening -- Black"}, "Back Finish"}}},
+        // A session that has its two players is not listed, and nothing can be finished.
+        PageCase{"joinerWithOnlyAFullSession",
+                 "full",
+                 {kProviders, kRole, {IDD_NET_PLAYER_LIST, {"No Session"}, "Back"}}}),
+    [](const ::testing::TestParamInfo<PageCase>& page) { return page.param.name; });
+
+TEST_F(ConnectionWizard, AHostAsWhiteWaitsWithItsSetUpInTheSessionAndAJoinerPlaysBlack) {
+    Game().SetRuleFlags(SIDE_BLACK, 0x0005);
+    Game().SetRuleFlags(SIDE_WHITE, 0x0002);
+    Game().SetTengenRule(TRUE);
+    Game().SetHundredStonesRule(FALSE);
+    Game().SetCancelIllegal(TRUE);
+    WizardDriver driver;
+    driver.Then(Press(PSBTN_NEXT));
+    driver.Then(Create(1, "Table"));
+    driver.Then(Press(PSBTN_FINISH));
+    ASSERT_TRUE(RunWizard(driver));
+    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_TRUE(Session().GetFlags() & SESSION_HOST);
+    EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_REMOTE);
+    EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_HUMAN);
+    EXPECT_EQ(Game().m_strSessionName, "Table");
+    EXPECT_EQ(Doc().m_bPeerReady, 0);
+
+    // What a joining copy finds: the set-up in the user fields, and the host named "White".
+    CDirectPlayLink joiner;
+    ASSERT_TRUE(joiner.Create() && joiner.EnumConnections(DPCONNECTION_DIRECTPLAY) &&
+                joiner.InitializeConnection(0));
+    SessionRecord filter;
+    filter.guidApplication = APPLICATION_GUID;
+    ASSERT_TRUE(joiner.EnumSessions(&filter, DPENUMSESSIONS_ALL));
+    ASSERT_EQ(joiner.GetSessionCount(), 1);
+    const SessionRecord& found = *joiner.GetSession(0);
+    EXPECT_EQ(found.GetName(), "Table");
+    EXPECT_EQ(found.GetMaxPlayers(), 3u);
+    EXPECT_EQ(found.GetUser1(), 0x00010003u);
+    EXPECT_EQ(found.GetUser2(), 0x00050002u);
+    EXPECT_EQ(found.GetUser3(), 0x00000001u);
+    EXPECT_EQ(found.GetUser4(), 1u);
+    ASSERT_TRUE(joiner.EnumPlayers(joiner.GetSession(0), DPENUMPLAYERS_SESSION));
+    ASSERT_EQ(joiner.GetPlayerCount(), 1);
+    EXPECT_STREQ(joiner.GetPlayerName(0)->lpszShortNameA, "White");
+}
+
+TEST_F(ConnectionWizard, AJoinerOfAWhiteHostPlaysBlackWithTheHostsRules) {
+    OtherCopy other("Table", 0x00010003, false);
+    Game().SetRuleFlags(SIDE_BLACK, 0);
+    WizardDriver driver;
+    driver.Then(Press(PSBTN_NEXT));
+    driver.Then(Join());
+    driver.Then(Press(PSBTN_FINISH));
+    ASSERT_TRUE(RunWizard(driver));
+    EXPECT_EQ(driver.views.back().rows, std::vector<std::string>{"Table -- White"});
+    EXPECT_FALSE(Session().GetFlags() & SESSION_HOST);
+    EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_HUMAN);
+    EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_REMOTE);
+    EXPECT_EQ(Session().m_localPlayer.GetShortName(), "Black");
+    EXPECT_EQ(Session().GetRemoteName(), "White");
+    EXPECT_NE(Doc().m_bPeerReady, 0);
+    EXPECT_TRUE(Game().IsHumanToMove());
+}
+
+TEST_F(ConnectionWizard, BackFromTheSecondPageMakesANewLinkAndListsTheProvidersAgain) {
+    OtherCopy other("Table", 0x00030001, false);
+    WizardDriver driver;
+    driver.Then(Press(PSBTN_NEXT));
+    driver.Then([](HWND, CNSession& session) {
+        // Sessions found through this link stay with it.
+        SessionRecord filter;
+        filter.guidApplication = APPLICATION_GUID;
+        session.GetLink()->EnumSessions(&filter, DPENUMSESSIONS_ALL);
+        EXPECT_EQ(session.GetLink()->GetSessionCount(), 1);
+        return PSBTN_BACK;
+    });
+    driver.Then([](HWND, CNSession& session) {
+        EXPECT_EQ(session.GetLink()->GetSessionCount(), 0) << "page 1 kept the old link";
+        return PSBTN_CANCEL;
+    });
+    EXPECT_FALSE(RunWizard(driver));
+    ASSERT_EQ(driver.views.size(), 3u);
+    EXPECT_EQ(driver.views[2].page, IDD_NET_SERVICE_LIST);
+    EXPECT_EQ(driver.views[2].rows, kProviders.rows);
+    EXPECT_EQ(driver.views[2].buttons, "Next");
+}
+
+TEST_F(ConnectionWizard, CancelPutsBackThePlayersOfBeforeAndClosesTheLink) {
+    Game().SetPlayerType(SIDE_BLACK, PLAYER_COMPUTER);
+    Game().SetPlayerType(SIDE_WHITE, PLAYER_HUMAN);
+    WizardDriver driver;
+    driver.Then(Press(PSBTN_NEXT));
+    driver.Then(Create(1, "Table"));
+    driver.Then(Press(PSBTN_CANCEL));
+    EXPECT_FALSE(RunWizard(driver));
+    EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_COMPUTER);
+    EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_HUMAN);
+    EXPECT_EQ(Session().GetLink(), nullptr);
+}
+
+TEST_F(ConnectionWizard, AHostWhoseSessionCannotBeMadeSeesNetworkErrorAndStaysOnTheLastPage) {
+    TestCopy squatter;  // holds the session port
+    ASSERT_EQ(squatter.Host(), DP_OK);
+    EnterHumanToMove();
+    WizardDriver driver;
+    driver.Then(Press(PSBTN_NEXT));
+    driver.Then(Create(0, "Table"));
+    driver.Then(Press(PSBTN_FINISH));
+    driver.Then(Press(PSBTN_CANCEL));
+    EXPECT_FALSE(RunWizard(driver));
+    EXPECT_EQ(driver.messages, std::vector<std::string>{"Network Error."});
+    ASSERT_EQ(driver.views.size(), 4u);
+    EXPECT_EQ(driver.views[3].page, IDD_NET_PLAYER_LIST);
+    EXPECT_EQ(driver.views[3].buttons, "Back Finish");
+    EXPECT_EQ(Game().GetMoveList()->GetCount(), 2) << "no new game without a session";
+}
+
+}  // namespace
