@@ -9,6 +9,7 @@
 #include "app/tests/ShellFixture.h"
 #include "net/NSession.h"
 #include "net/NetDialogIds.h"
+#include "net/tests/SessionPeers.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 
 namespace {
@@ -146,6 +147,7 @@ WizardDriver::Step Press(int button) {
 struct OtherCopy {
     std::unique_ptr<CDirectPlayLink> host = std::make_unique<CDirectPlayLink>();
     std::unique_ptr<CDirectPlayLink> opponent;
+    PlayerRecord opponentPlayer;
 
     OtherCopy(const char* name, DWORD user1, bool full) {
         EXPECT_TRUE(host->Create() && host->EnumConnections(DPCONNECTION_DIRECTPLAY) &&
@@ -161,15 +163,7 @@ struct OtherCopy {
         EXPECT_TRUE(host->CreatePlayer(&player, nullptr, 0));
         if (!full) return;
         opponent = std::make_unique<CDirectPlayLink>();
-        EXPECT_TRUE(opponent->Create() && opponent->EnumConnections(DPCONNECTION_DIRECTPLAY) &&
-                    opponent->InitializeConnection(0));
-        SessionRecord filter;
-        filter.guidApplication = APPLICATION_GUID;
-        EXPECT_TRUE(opponent->EnumSessions(&filter, DPENUMSESSIONS_ALL) &&
-                    opponent->JoinSession(0));
-        PlayerRecord other;
-        other.SetShortName("Black");
-        EXPECT_TRUE(opponent->CreatePlayer(&other, nullptr, 0));
+        EXPECT_TRUE(JoinGame(*opponent, opponentPlayer, "Black"));
     }
 };
 
