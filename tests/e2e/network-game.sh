@@ -94,13 +94,20 @@ start_copy() {  # SIDE
   pid[$1]=$!
 }
 # probe SIDE ARGS...: the window probe in that copy's prefix, where its windows are.
+# lib.sh's waits give up as soon as the program has gone: here, either copy.
+game_running() { kill -0 "${pid[host]}" 2>/dev/null && kill -0 "${pid[join]}" 2>/dev/null; }
 probe() { local side=$1; shift; WINEPREFIX=$work/$side wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 # The X window of a copy by the start of its title; prints nothing when there is none.
 x_window() {  # SIDE TITLE_REGEX
   xdotool search --all --onlyvisible --pid "${pid[$1]}" --name "$2" 2>/dev/null | head -1
 }
 main_of() { x_window "$1" ' - Mindcrafters Quadrop$'; }
-wizard_of() { x_window "$1" '^Network Game$'; }
+# The wizard is the "Network Game" window with the sheet's Back button; the copy's other
+# windows of that title (the host prompt, the waiting dialog, the chat) have none.
+wizard_of() {
+  probe "$1" texts 'Network Game' | grep -qx '< &Back' && x_window "$1" '^Network Game$'
+  return 0
+}
 box_of() { x_window "$1" '^Mindcrafters Quadrop$'; }
 host_main() { main_of host; }
 join_main() { main_of join; }
@@ -121,8 +128,7 @@ use_window() {  # SIDE
 activate() {  # SIDE
   use_window "$1"
   xdotool mousemove $(( win_x + win_w / 2 )) $(( win_y + win_h - 8 )) click 1
-  xdotool windowfocus --sync "$(main_of "$1")" 2>/dev/null || true
-  sleep 0.3
+  focus "$(main_of "$1")"
 }
 # Network, Connect... through the menu's keys.
 open_wizard() {  # SIDE
@@ -132,16 +138,6 @@ open_wizard() {  # SIDE
   xdotool key c
   wait_for "$1_wizard" 10 >/dev/null || fail "Network, Connect... shows no wizard on the $1"
   sleep 0.5
-}
-# wait_until SECONDS COMMAND...: until the command succeeds, at most that long.
-wait_until() {
-  local limit=$1 i
-  shift
-  for i in $(seq $(( limit * 5 ))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
 }
 has_moves() { [ "$(move_count "$1")" -eq "$2" ]; }
 
@@ -192,12 +188,12 @@ sleep 0.5
 xdotool key Down                        # join
 xdotool key Return                      # Next: the host's address is asked
 prompt() { probe join texts 'Network Game' | grep -qx 'Host address:'; }
-wait_until 10 prompt || fail "the joiner is not asked for the host's address"
+until_true 10 prompt || fail "the joiner is not asked for the host's address"
 xdotool key ctrl+a
 xdotool type --delay 20 "127.0.0.1"
 xdotool key Return
 listed() { [ "$(probe join list 'Network Game')" = "$session -- Black" ]; }
-wait_until 10 listed || fail "the joiner does not list '$session -- Black': $(probe join list 'Network Game')"
+until_true 10 listed || fail "the joiner does not list '$session -- Black': $(probe join list 'Network Game')"
 shot 06-wizard-sessions
 xdotool key Return                      # Finish
 wait_gone join_wizard 10 || fail "the joiner's wizard stayed open"
@@ -221,7 +217,7 @@ for column in 0 1 0 1 0 1 0; do
   if [ $((count % 2)) -eq 0 ]; then host_move $column; else join_move $column; fi
   count=$((count + 1))
   both_have() { has_moves host $count && has_moves join $count; }
-  wait_until 20 both_have || fail "move $count: host $(move_count host), joiner $(move_count join) moves"
+  until_true 20 both_have || fail "move $count: host $(move_count host), joiner $(move_count join) moves"
 done
 wait_for host_box 20 >/dev/null || fail "the host shows no game-over message"
 wait_for join_box 20 >/dev/null || fail "the joiner shows no game-over message"
