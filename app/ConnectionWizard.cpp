@@ -7,6 +7,7 @@
 #include "res/resource.h"
 
 BOOL CQdpDoc::OnNetworkGame() {
+    if (!m_pSession) return FALSE;  // no network play on this system
     CNServiceList services;
     CNOpen role;
     CNPlayerList sessions;

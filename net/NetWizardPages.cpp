@@ -22,6 +22,13 @@ void FillSetUp(SessionRecord& desc, const CQdpGame& game) {
     desc.dwUser4 = static_cast<DWORD>(game.GetCancelIllegal());
 }
 
+// A description from the network is outside input: only a set-up of one human and one remote
+// side can be played.
+bool IsNetworkSetUp(DWORD user1) {
+    return (LOWORD(user1) == PLAYER_HUMAN && HIWORD(user1) == PLAYER_REMOTE) ||
+           (LOWORD(user1) == PLAYER_REMOTE && HIWORD(user1) == PLAYER_HUMAN);
+}
+
 // The host's set-up with the sides seen from the joining copy: the host's side 1 is its side 0.
 void AdoptSetUp(const SessionRecord& desc, CQdpGame& game) {
     game.SetPlayerType(SIDE_BLACK, HIWORD(desc.GetUser1()));
@@ -146,8 +153,9 @@ BOOL CNPlayerList::OnSetActive() {
         list.SetCurSel(0);
         return TRUE;
     }
-    // Only a host that waits alone can take an opponent.
+    // Only a host that waits alone, with a set-up that can be played, can take an opponent.
     for (int i = 0; i < sessions; ++i) {
+        if (!IsNetworkSetUp(link.GetSession(i)->GetUser1())) continue;
         CString row = link.GetSessionName(i) + " -- ";
         link.EnumPlayers(link.GetSession(i), DPENUMPLAYERS_SESSION);
         if (link.GetPlayerCount() != 1) continue;

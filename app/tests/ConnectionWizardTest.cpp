@@ -195,7 +195,7 @@ protected:
 
 struct PageCase {
     const char* name;
-    const char* other;  // the other copy's session: none, alone, or with its opponent
+    const char* other;  // the other copy's session: none, alone, with its opponent, or bad
     std::vector<PageView> expected;
 };
 
@@ -207,8 +207,10 @@ class WizardPages : public ConnectionWizard, public ::testing::WithParamInterfac
 TEST_P(WizardPages, ShowTheRowsAndButtonsOfEachState) {
     const PageCase& c = GetParam();
     std::unique_ptr<OtherCopy> other;
-    if (std::string(c.other) != "none")
-        other = std::make_unique<OtherCopy>("Evening", 0x00030001, std::string(c.other) == "full");
+    const std::string kind = c.other;
+    if (kind != "none")  // a bad set-up has two human sides
+        other = std::make_unique<OtherCopy>("Evening", kind == "bad" ? 0x00010001 : 0x00030001,
+                                            kind == "full");
     WizardDriver driver;
     driver.Then(Press(PSBTN_NEXT));
     driver.Then(std::string(c.name) == "host" ? Create(0, "Mine") : Join());
@@ -238,6 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A session that has its two players is not listed, and nothing can be finished.
         PageCase{"joinerWithOnlyAFullSession",
                  "full",
+                 {kProviders, kRole, {IDD_NET_PLAYER_LIST, {"No Session"}, "Back"}}},
+        // A description from the network whose set-up cannot be played is not listed.
+        PageCase{"joinerWithOnlyASessionThatCannotBePlayed",
+                 "bad",
                  {kProviders, kRole, {IDD_NET_PLAYER_LIST, {"No Session"}, "Back"}}}),
     [](const ::testing::TestParamInfo<PageCase>& page) { return page.param.name; });
 
