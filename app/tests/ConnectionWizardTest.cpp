@@ -264,6 +264,10 @@ TEST_F(ConnectionWizard, AHostAsWhiteWaitsWithItsSetUpInTheSessionAndAJoinerPlay
     EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_HUMAN);
     EXPECT_EQ(Game().m_strSessionName, "Table");
     EXPECT_EQ(Doc().m_bPeerReady, 0);
+    ASSERT_TRUE(Session().m_bWaiting) << "the waiting dialog is up";
+    CString waiting;
+    Session().m_waitDlg.GetDlgItemText(IDC_WAIT_TEXT, waiting);
+    EXPECT_EQ(waiting, "Waiting for opponent to join.");
 
     // What a joining copy finds: the set-up in the user fields, and the host named "White".
     CDirectPlayLink joiner;

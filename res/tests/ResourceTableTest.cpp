@@ -191,7 +191,7 @@ TEST(ArtResources, MenuCarriesEveryCommandWithItsText) {
     HMENU network = GetSubMenu(menu, 2);
     std::vector<UINT> ids;
     for (int i = 0; i < GetMenuItemCount(network); ++i) ids.push_back(GetMenuItemID(network, i));
-    EXPECT_EQ(ids, (std::vector<UINT>{32780, 32781, 0, 32782}));  // 0: the separator
+    EXPECT_EQ(ids, (std::vector<UINT>{32783, 32780, 32781, 0, 32782}));  // 0: the separator
     DestroyMenu(menu);
 }
 

@@ -3,11 +3,14 @@
 # Two real copies of the program play each other over 127.0.0.1, each in a Wine prefix of its
 # own, side by side on a wide virtual display of this test's own (message boxes come up in the
 # middle of the screen, in the gap between the two windows), on a session port picked for
-# the run. The host creates a session as Black and waits; the joiner first tries to create one
-# on the port the host holds and sees "Network Error.", then finds "NAME -- Black" and joins;
-# they play a whole game to a win, the host by mouse and the joiner by keyboard, each move
-# showing in the other copy's move list; both end with the same game-over text, the same move
-# list and the same board. A probe of ours (window-probe) reads each copy's windows.
+# the run. The host creates a session as Black and waits, its waiting dialog up and its menus
+# grey; the joiner first tries to create one on the port the host holds and sees "Network
+# Error.", then finds "NAME -- Black" and joins, and the host's waiting dialog closes. They play
+# a whole game to a win, the host by mouse and the joiner by keyboard, each move showing in the
+# other copy's move list; both end with the same game-over text, move list and board. A chat
+# line typed on the host shows on the joiner; New Network Game swaps the colours; the joiner
+# quits, and the host sees Session Lost, picks a level, and its computer answers the next move.
+# A probe of ours (window-probe) reads each copy's windows.
 # Screenshots land in WIN_BUILD_DIR/tests/e2e-net-shots.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -140,6 +143,7 @@ open_wizard() {  # SIDE
   sleep 0.5
 }
 has_moves() { [ "$(move_count "$1")" -eq "$2" ]; }
+both_have() { has_moves host $count && has_moves join $count; }
 
 # --- both copies start -----------------------------------------------------------------------
 start_copy host
@@ -150,6 +154,15 @@ wait_gone splash_window 30 || fail "a splash stayed up"
 log "host ${pid[host]} window $(host_main), joiner ${pid[join]} window $(join_main)"
 sleep 0.5
 shot 01-both-copies
+
+# The menu bar of a copy, cut out of a screenshot.
+menu_bar() {  # SHOT SIDE OUT
+  use_window "$2"
+  convert "$shots/$1.png" -crop "$(( win_w - 20 ))x16+$(( win_x + 4 ))+$(( win_y + 24 ))" +repage "$3"
+}
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+waiting_shown() { probe host texts 'Network Game' | grep -qx 'Waiting for opponent to join.'; }
+menu_bar 01-both-copies host "$work/menu-before.png"
 
 # --- the host creates a session as Black and waits ---------------------------------------------
 open_wizard host
@@ -167,6 +180,10 @@ sleep 0.5
 shot 04-wizard-create
 xdotool key Return                      # Finish
 wait_gone host_wizard 10 || fail "the host's wizard stayed open"
+until_true 10 waiting_shown || fail "the host shows no waiting dialog"
+shot 04-host-waits
+menu_bar 04-host-waits host "$work/menu-waiting.png"
+same_picture "$work/menu-before.png" "$work/menu-waiting.png" && fail "the host's menus are not grey while it waits"
 log "the host waits in session $session"
 
 # --- the joiner: creating on the port the host holds fails, then it joins ----------------------
@@ -197,6 +214,11 @@ until_true 10 listed || fail "the joiner does not list '$session -- Black': $(pr
 shot 06-wizard-sessions
 xdotool key Return                      # Finish
 wait_gone join_wizard 10 || fail "the joiner's wizard stayed open"
+waiting_gone() { ! waiting_shown; }
+until_true 10 waiting_gone || fail "the host's waiting dialog stayed after the join"
+shot 07-joined
+menu_bar 07-joined host "$work/menu-joined.png"
+same_picture "$work/menu-before.png" "$work/menu-joined.png" || fail "the host's menus stayed grey"
 log "the joiner joined"
 
 # --- a whole game: Black (the host, by mouse) wins in column 0 ---------------------------------
@@ -216,7 +238,6 @@ count=0
 for column in 0 1 0 1 0 1 0; do
   if [ $((count % 2)) -eq 0 ]; then host_move $column; else join_move $column; fi
   count=$((count + 1))
-  both_have() { has_moves host $count && has_moves join $count; }
   until_true 20 both_have || fail "move $count: host $(move_count host), joiner $(move_count join) moves"
 done
 wait_for host_box 20 >/dev/null || fail "the host shows no game-over message"
@@ -247,4 +268,74 @@ convert "$shots/11-after-game.png" -crop "$crop+$(( left_join + win_w / 4 + 10 )
 diff=$(compare -metric AE -fuzz 3% "$work/board-host.png" "$work/board-join.png" null: 2>&1 || true)
 log "board difference: $diff pixels"
 [ "${diff%% *}" -lt 200 ] 2>/dev/null || fail "the two boards differ"
+
+# --- a chat line typed on the host shows on the joiner --------------------------------------
+chat_line="Well played"
+# A chat window that opens takes the keyboard: both are opened first, then the host types.
+chat_open() { probe "$1" texts 'Network Game' | grep -qx 'Local Player :'; }
+for side in join host; do
+  activate $side
+  xdotool key alt+n
+  sleep 0.3
+  xdotool key m                         # Message Window
+  until_true 10 chat_open $side || fail "Message Window opens no chat window on the $side"
+done
+focus "$(x_window host '^Network Game$')"
+sleep 0.3
+xdotool type --delay 30 "$chat_line"
+chat_arrived() { probe join texts 'Network Game' | grep -qx "$chat_line"; }
+until_true 15 chat_arrived || fail "the chat line does not show on the joiner"
+shot 12-chat
+log "the chat line arrived"
+
+# --- New Network Game with the colours swapped: the host plays White --------------------------
+activate host
+xdotool key alt+n
+sleep 0.3
+xdotool key n                           # New Network Game
+new_game_of_host() { x_window host '^New Network Game$'; }
+wait_for new_game_of_host 10 >/dev/null || fail "New Network Game shows no dialog"
+focus "$(new_game_of_host)"
+xdotool key Down Return                 # White, OK
+wait_gone new_game_of_host 10 || fail "the New Network Game dialog stayed"
+both_empty() { has_moves host 0 && has_moves join 0; }
+until_true 10 both_empty || fail "the new game did not start on both copies"
+join_move 3                             # the joiner is Black now and moves first
+count=1
+until_true 20 both_have || fail "the joiner's first move of the new game: host $(move_count host)"
+shot 13-new-game
+log "new network game with the colours swapped"
+
+# --- the joiner quits: the host sees Session Lost, picks a level, and its computer plays --------
+activate join
+xdotool key alt+F4
+quit_question() { box_of join; }
+wait_for quit_question 10 >/dev/null || fail "quitting the joiner asks nothing"
+focus "$(box_of join)"
+xdotool key Return                      # Yes
+save_question() { probe join texts 'Mindcrafters Quadrop' | grep -q '^Save changes'; }
+if until_true 5 save_question; then
+  focus "$(box_of join)"
+  xdotool key n                         # No: the game is not kept
+fi
+for _ in $(seq 100); do kill -0 "${pid[join]}" 2>/dev/null || break; sleep 0.1; done
+kill -0 "${pid[join]}" 2>/dev/null && fail "the joiner did not end"
+pid[join]=
+game_running() { kill -0 "${pid[host]}" 2>/dev/null; }
+session_lost() { x_window host '^Session Lost$'; }
+wait_for session_lost 15 >/dev/null || fail "the host shows no Session Lost"
+shot 14-session-lost
+focus "$(session_lost)"
+xdotool key Right Return                # level 2, OK
+wait_gone session_lost 10 || fail "Session Lost stayed"
+# The first click after the dialog may only give the window back its activation.
+host_moved() { [ "$(move_count host)" -ge 2 ]; }
+for _ in 1 2 3; do
+  host_move 4
+  until_true 3 host_moved && break
+done
+host_moved || fail "the host's move after Session Lost was not made"
+computer_answered() { has_moves host 3; }
+until_true 30 computer_answered || fail "the computer did not answer after Session Lost: $(move_count host) moves"
+shot 15-computer-moved
 log "all steps passed; screenshots in $shots"
