@@ -40,7 +40,7 @@ CNewNetGameDlg::CNewNetGameDlg(CNSession& session, CWnd* pParent)
 
 BOOL CNewNetGameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (auto* colour = static_cast<CComboBox*>(GetDlgItem(IDC_NEWNET_COLOUR))) {
+    if (auto* colour = GetDlgItemAs<CComboBox>(IDC_NEWNET_COLOUR)) {
         colour->InsertString(COLOUR_BLACK, LoadText(IDS_BLACK));
         colour->InsertString(COLOUR_WHITE, LoadText(IDS_WHITE));
         colour->SetCurSel(COLOUR_BLACK);
@@ -57,7 +57,7 @@ BOOL CNewNetGameDlg::OnInitDialog() {
 
 void CNewNetGameDlg::OnOK() {
     // No selection (a typed text that is no entry) counts as White too.
-    const auto* colour = static_cast<CComboBox*>(GetDlgItem(IDC_NEWNET_COLOUR));
+    const auto* colour = GetDlgItemAs<CComboBox>(IDC_NEWNET_COLOUR);
     const bool black = colour != nullptr && colour->GetCurSel() == COLOUR_BLACK;
     if (CQdpGame* game = GameHost().GetGame()) {
         game->SetPlayerType(SIDE_BLACK, black ? PLAYER_HUMAN : PLAYER_REMOTE);

@@ -11,7 +11,8 @@ namespace {
 constexpr int COLOUR_BLACK = 0;  // combo positions on page 2
 constexpr int COLOUR_WHITE = 1;
 
-CListBox& ListBox(CWnd& page, int id) { return *static_cast<CListBox*>(page.GetDlgItem(id)); }
+// The pages' list boxes are in their own templates.
+CListBox& ListBox(CWnd& page, int id) { return *page.GetDlgItemAs<CListBox>(id); }
 
 // The description's user fields carry the host's set-up to the joiner: both player types, both
 // rule words, the Tengen and 100 Stones rules and whether an illegal move may be cancelled.
@@ -97,10 +98,11 @@ BOOL CNOpen::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     SetDlgItemText(IDC_WIZARD_NAME, m_pGame->m_strSessionName);
     CheckRadioButton(IDC_WIZARD_CREATE, IDC_WIZARD_JOIN, IDC_WIZARD_CREATE);
-    auto* colour = static_cast<CComboBox*>(GetDlgItem(IDC_WIZARD_COLOUR));
-    colour->InsertString(COLOUR_BLACK, LoadText(IDS_BLACK));
-    colour->InsertString(COLOUR_WHITE, LoadText(IDS_WHITE));
-    colour->SetCurSel(COLOUR_BLACK);
+    if (auto* colour = GetDlgItemAs<CComboBox>(IDC_WIZARD_COLOUR)) {
+        colour->InsertString(COLOUR_BLACK, LoadText(IDS_BLACK));
+        colour->InsertString(COLOUR_WHITE, LoadText(IDS_WHITE));
+        colour->SetCurSel(COLOUR_BLACK);
+    }
     OnActionRadio();
     return TRUE;
 }
@@ -119,8 +121,8 @@ void CNOpen::OnActionRadio() { ShowHostControls(!IsDlgButtonChecked(IDC_WIZARD_J
 
 LRESULT CNOpen::OnWizardNext() {
     if (IsDlgButtonChecked(IDC_WIZARD_CREATE)) {
-        const bool hostIsWhite =
-            static_cast<CComboBox*>(GetDlgItem(IDC_WIZARD_COLOUR))->GetCurSel() != COLOUR_BLACK;
+        const auto* colour = GetDlgItemAs<CComboBox>(IDC_WIZARD_COLOUR);
+        const bool hostIsWhite = colour == nullptr || colour->GetCurSel() != COLOUR_BLACK;
         m_pSession->SetFlags(SESSION_HOST);
         m_pGame->SetPlayerType(SIDE_BLACK, hostIsWhite ? PLAYER_REMOTE : PLAYER_HUMAN);
         m_pGame->SetPlayerType(SIDE_WHITE, hostIsWhite ? PLAYER_HUMAN : PLAYER_REMOTE);
