@@ -77,17 +77,8 @@ void CNewNetGameDlg::OnOK() {
 
 void CNewNetGameDlg::OnRules() {
     CRulesDlg rules;
-    rules.m_wYellowRuleFlags = m_wYellowRuleFlags;
-    rules.m_wRedRuleFlags = m_wRedRuleFlags;
-    rules.m_bCancelIllegal = m_bCancelIllegal;
-    rules.m_bTengenRule = m_bTengenRule;
-    rules.m_bHundredStonesRule = m_bHundredStonesRule;
-    if (rules.DoModal() != IDOK) return;
-    m_wYellowRuleFlags = rules.m_wYellowRuleFlags;
-    m_wRedRuleFlags = rules.m_wRedRuleFlags;
-    m_bCancelIllegal = rules.m_bCancelIllegal;
-    m_bTengenRule = rules.m_bTengenRule;
-    m_bHundredStonesRule = rules.m_bHundredStonesRule;
+    static_cast<NetRules&>(rules) = *this;
+    if (rules.DoModal() == IDOK) static_cast<NetRules&>(*this) = rules;
 }
 
 // --- the rules editor ----------------------------------------------------------------------
@@ -101,8 +92,7 @@ CRulesDlg::CRulesDlg(CWnd* pParent) : CDialog(IDD_NET_RULES, pParent) {}
 
 BOOL CRulesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    ShowRules(*this, {m_wRedRuleFlags, m_wYellowRuleFlags, m_bHundredStonesRule, m_bTengenRule,
-                      m_bCancelIllegal});
+    ShowRules(*this, *this);
     OnRedOverline();
     OnYellowOverline();
     return TRUE;
@@ -117,12 +107,7 @@ void CRulesDlg::OnYellowOverline() {
 }
 
 void CRulesDlg::OnOK() {
-    const RuleSettings rules = ReadRules(*this);
-    m_wRedRuleFlags = rules.redFlags;
-    m_wYellowRuleFlags = rules.yellowFlags;
-    m_bHundredStonesRule = rules.hundredStones;
-    m_bTengenRule = rules.tengen;
-    m_bCancelIllegal = rules.cancelIllegal;
+    static_cast<NetRules&>(*this) = ReadRules(*this);
     EndDialog(IDOK);
 }
 
@@ -162,7 +147,6 @@ CGameDetailsDlg::CGameDetailsDlg(CWnd* pParent) : CDialog(IDD_NET_GAME_DETAILS, 
 BOOL CGameDetailsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_DETAILS_CREATOR, m_strCreator);
-    ShowRules(*this, {m_wRedRuleFlags, m_wYellowRuleFlags, m_bHundredStonesRule, m_bTengenRule,
-                      m_bCancelIllegal});
+    ShowRules(*this, *this);
     return TRUE;
 }

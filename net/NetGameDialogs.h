@@ -8,16 +8,10 @@
 
 class CNSession;
 
-class CNewNetGameDlg : public CDialog {
+// Its rules are those of the next game, read from the game object when the dialog opens.
+class CNewNetGameDlg : public CDialog, public NetRules {
 public:
     explicit CNewNetGameDlg(CNSession& session, CWnd* pParent = nullptr);
-
-    // The rules of the next game; read from the game object when the dialog opens.
-    WORD m_wYellowRuleFlags = 0;
-    WORD m_wRedRuleFlags = 0;
-    BOOL m_bHundredStonesRule = FALSE;
-    BOOL m_bTengenRule = FALSE;
-    BOOL m_bCancelIllegal = FALSE;
 
 protected:
     BOOL OnInitDialog() override;
@@ -32,16 +26,10 @@ private:
     CNSession& m_session;
 };
 
-class CRulesDlg : public CDialog {
+// Its rules go in and, after OK, come out.
+class CRulesDlg : public CDialog, public NetRules {
 public:
     explicit CRulesDlg(CWnd* pParent = nullptr);
-
-    // In and, after OK, out.
-    WORD m_wYellowRuleFlags = 0;
-    WORD m_wRedRuleFlags = 0;
-    BOOL m_bCancelIllegal = FALSE;
-    BOOL m_bTengenRule = FALSE;
-    BOOL m_bHundredStonesRule = FALSE;
 
 protected:
     BOOL OnInitDialog() override;
@@ -63,17 +51,12 @@ protected:
     void OnOK() override;
 };
 
-class CGameDetailsDlg : public CDialog {
+// Its creator and rules are filled by the caller before DoModal.
+class CGameDetailsDlg : public CDialog, public NetRules {
 public:
     explicit CGameDetailsDlg(CWnd* pParent = nullptr);
 
-    // Filled by the caller before DoModal.
     CString m_strCreator;  // the colour the session's creator plays; empty after a new game
-    WORD m_wYellowRuleFlags = 0;
-    WORD m_wRedRuleFlags = 0;
-    BOOL m_bCancelIllegal = FALSE;
-    BOOL m_bTengenRule = FALSE;
-    BOOL m_bHundredStonesRule = FALSE;
 
 protected:
     BOOL OnInitDialog() override;

@@ -21,24 +21,25 @@ UINT CheckState(bool set) { return set ? BST_CHECKED : BST_UNCHECKED; }
 
 }  // namespace
 
-void ShowRules(CWnd& dialog, const RuleSettings& rules) {
+void ShowRules(CWnd& dialog, const NetRules& rules) {
     for (const RuleBox& box : RULE_BOXES) {
-        dialog.CheckDlgButton(box.red, CheckState((rules.redFlags & box.bit) != 0));
-        dialog.CheckDlgButton(box.yellow, CheckState((rules.yellowFlags & box.bit) != 0));
+        dialog.CheckDlgButton(box.red, CheckState((rules.m_wRedRuleFlags & box.bit) != 0));
+        dialog.CheckDlgButton(box.yellow, CheckState((rules.m_wYellowRuleFlags & box.bit) != 0));
     }
-    dialog.CheckDlgButton(IDC_RULE_HUNDRED_STONES, CheckState(rules.hundredStones != FALSE));
-    dialog.CheckDlgButton(IDC_RULE_TENGEN, CheckState(rules.tengen != FALSE));
-    dialog.CheckDlgButton(IDC_RULE_CANCEL_ILLEGAL, CheckState(rules.cancelIllegal != FALSE));
+    dialog.CheckDlgButton(IDC_RULE_HUNDRED_STONES, CheckState(rules.m_bHundredStonesRule != FALSE));
+    dialog.CheckDlgButton(IDC_RULE_TENGEN, CheckState(rules.m_bTengenRule != FALSE));
+    dialog.CheckDlgButton(IDC_RULE_CANCEL_ILLEGAL, CheckState(rules.m_bCancelIllegal != FALSE));
 }
 
-RuleSettings ReadRules(const CWnd& dialog) {
-    RuleSettings rules;
+NetRules ReadRules(const CWnd& dialog) {
+    NetRules rules;
     for (const RuleBox& box : RULE_BOXES) {
-        if (dialog.IsDlgButtonChecked(box.red) == BST_CHECKED) rules.redFlags |= box.bit;
-        if (dialog.IsDlgButtonChecked(box.yellow) == BST_CHECKED) rules.yellowFlags |= box.bit;
+        if (dialog.IsDlgButtonChecked(box.red) == BST_CHECKED) rules.m_wRedRuleFlags |= box.bit;
+        if (dialog.IsDlgButtonChecked(box.yellow) == BST_CHECKED)
+            rules.m_wYellowRuleFlags |= box.bit;
     }
-    rules.hundredStones = dialog.IsDlgButtonChecked(IDC_RULE_HUNDRED_STONES) == BST_CHECKED;
-    rules.tengen = dialog.IsDlgButtonChecked(IDC_RULE_TENGEN) == BST_CHECKED;
-    rules.cancelIllegal = dialog.IsDlgButtonChecked(IDC_RULE_CANCEL_ILLEGAL) == BST_CHECKED;
+    rules.m_bHundredStonesRule = dialog.IsDlgButtonChecked(IDC_RULE_HUNDRED_STONES) == BST_CHECKED;
+    rules.m_bTengenRule = dialog.IsDlgButtonChecked(IDC_RULE_TENGEN) == BST_CHECKED;
+    rules.m_bCancelIllegal = dialog.IsDlgButtonChecked(IDC_RULE_CANCEL_ILLEGAL) == BST_CHECKED;
     return rules;
 }

@@ -11,14 +11,15 @@ constexpr WORD RULE_THREE_THREE_ALLOWED = 2;
 constexpr WORD RULE_FOUR_FOUR_ALLOWED = 4;
 constexpr WORD RULE_OVERLINE_WINS = 8;
 
-// The rule word of Red (side 0) or Yellow (side 1) and the three flags, as the boxes show them.
-struct RuleSettings {
-    WORD redFlags = 0;
-    WORD yellowFlags = 0;
-    BOOL hundredStones = FALSE;
-    BOOL tengen = FALSE;
-    BOOL cancelIllegal = FALSE;
+// The rules that the network dialogs carry: the rule words of Yellow (side 1) and Red (side 0)
+// and the three flags. Each dialog is one of these, so the members keep their dialog's names.
+struct NetRules {
+    WORD m_wYellowRuleFlags = 0;
+    WORD m_wRedRuleFlags = 0;
+    BOOL m_bHundredStonesRule = FALSE;
+    BOOL m_bTengenRule = FALSE;
+    BOOL m_bCancelIllegal = FALSE;
 };
 
-void ShowRules(CWnd& dialog, const RuleSettings& rules);
-RuleSettings ReadRules(const CWnd& dialog);
+void ShowRules(CWnd& dialog, const NetRules& rules);
+NetRules ReadRules(const CWnd& dialog);
