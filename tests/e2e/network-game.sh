@@ -52,7 +52,10 @@ for n in $(seq 300 399); do
   Xvfb ":$n" -screen 0 2000x640x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
-  if [ -e /tmp/.X11-unix/X$n ]; then export DISPLAY=:$n; break; fi
+  # another run may have taken the same number a moment earlier: the lock names the owner
+  if [ -e /tmp/.X11-unix/X$n ] && [ "$(tr -d ' ' </tmp/.X$n-lock 2>/dev/null)" = "$xvfb_pid" ]; then
+    export DISPLAY=:$n; break
+  fi
   kill "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=
 done
