@@ -2,6 +2,7 @@
 
 #include "engine/ComputerPlayer.h"
 #include "game/GameTypes.h"
+#include "game/RuleFlag.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ GameSettings ReadGameSettings(const ProfileRead& read) {
         InRange(read(IDS_REG_PLAYER1, PLAYER_HUMAN), PLAYER_HUMAN, PLAYER_COMPUTER, PLAYER_HUMAN);
     s.playerType[1] = InRange(read(IDS_REG_PLAYER2, PLAYER_COMPUTER), PLAYER_HUMAN, PLAYER_COMPUTER,
                               PLAYER_COMPUTER);
-    s.cancelIllegal = read(IDS_REG_CANCEL_ILLEGAL, 1);
+    s.cancelIllegal = FoldRuleFlag(read(IDS_REG_CANCEL_ILLEGAL, 1));
     s.moveNumberMode =
         InRange(read(IDS_REG_MOVE_NUMBERS, MOVENUM_LAST), MOVENUM_NONE, MOVENUM_LAST, MOVENUM_LAST);
     s.redRuleFlags = static_cast<std::uint16_t>(read(IDS_REG_RED_RULES, 9));
     s.yellowRuleFlags = static_cast<std::uint16_t>(read(IDS_REG_YELLOW_RULES, 9));
-    s.tengenRule = read(IDS_REG_TENGEN, 0);
-    s.hundredStonesRule = read(IDS_REG_HUNDRED_STONES, 0);
+    s.tengenRule = FoldRuleFlag(read(IDS_REG_TENGEN, 0));
+    s.hundredStonesRule = FoldRuleFlag(read(IDS_REG_HUNDRED_STONES, 0));
     if (s.playerType[0] == PLAYER_COMPUTER && s.playerType[1] == PLAYER_COMPUTER)
         s.playerType[0] = PLAYER_HUMAN;
     return s;

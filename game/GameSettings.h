@@ -24,6 +24,7 @@ using ProfileRead = std::function<int(unsigned nameId, int defaultValue)>;
 using ProfileWrite = std::function<void(unsigned nameId, int value)>;
 
 // Missing values take their defaults, and so do a level, player type or move-number mode out
-// of range; two computer players become a human (side 0) against the computer.
+// of range; a stored rule switch other than 0 reads as 1; two computer players become a human
+// (side 0) against the computer.
 GameSettings ReadGameSettings(const ProfileRead& read);
 void WriteGameSettings(const GameSettings& settings, const ProfileWrite& write);

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                      1},
         // Out of range: level 4 or -1, a remote or unknown player, mode 3 take the defaults.
         SettingsCase{{{523, 4}, {520, 3}, {521, 0}, {527, 3}}, 0, 1, 2, 1, 2, 9, 9, 0, 0},
-        SettingsCase{{{523, -1}, {520, 7}, {521, 3}, {527, -1}}, 0, 1, 2, 1, 2, 9, 9, 0, 0}));
+        SettingsCase{{{523, -1}, {520, 7}, {521, 3}, {527, -1}}, 0, 1, 2, 1, 2, 9, 9, 0, 0},
+        // A rule switch that no copy stores counts as on, as a saved game can hold it.
+        SettingsCase{{{526, 5}, {530, 9}, {531, -1}}, 0, 1, 2, 1, 2, 9, 9, 1, 1}));
 
 TEST(SettingsWrite, WritesTheNineValuesInReadingOrder) {
     GameSettings s;
