@@ -2,6 +2,7 @@
 // thread timer inside the sheet's own loop, against hosts in this process on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,19 +38,17 @@ public:
     // a button (PSBTN_...). A message box that comes up is noted and closed with OK.
     using Step = std::function<int(HWND page, CNSession& session)>;
 
-    WizardDriver() {
-        s_active = this;
-        m_timer = ::SetTimer(nullptr, 0, 60, OnTimer);
-    }
-    ~WizardDriver() {
-        ::KillTimer(nullptr, m_timer);
-        s_active = nullptr;
-    }
+    // What each wait of the driver may take: the page for the next step, a message box's
+    // closing, the wizard's closing after the last step. A wait that runs out fails the test,
+    // naming what it waited for, and cancels the wizard.
+    static constexpr DWORD WAIT_LIMIT = 10000;
+
     void Then(Step step) { m_steps.push_back(std::move(step)); }
+    // Runs the wizard with the steps; every step must have been taken.
+    BOOL Run();
 
     std::vector<PageView> views;
     std::vector<std::string> messages;
-    bool AllDone() const { return m_next == m_steps.size(); }
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
@@ -64,22 +63,13 @@ private:
         }
         return TRUE;
     }
-    void Poll() {
-        if (m_busy) return;  // a step's press is still running this loop
-        m_busy = true;
-        HWND dialog = nullptr;
-        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
-        if (dialog != nullptr && Text(dialog) != "Network Game") {
-            messages.push_back(StaticText(dialog));
-            ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-        } else if (dialog != nullptr && m_next < m_steps.size()) {
-            const HWND page = PropSheet_GetCurrentPageHwnd(dialog);
-            views.push_back(View(dialog, page));
-            const int button = m_steps[m_next++](page, *Doc().m_pSession);
-            PropSheet_PressButton(dialog, button);
-        }
-        m_busy = false;
-    }
+    void Poll();
+    void TakeStep(HWND sheet);
+    // What the driver waits for now, once it has acted on what it saw.
+    std::string Awaited(HWND box) const;
+    // The clock starts again whenever the awaited thing changes.
+    void Await(const std::string& what);
+    bool TimeIsUp() const { return ::GetTickCount() - m_since > WAIT_LIMIT; }
     static std::string StaticText(HWND box) {
         std::string text;
         for (HWND child = ::GetWindow(box, GW_CHILD); child;
@@ -116,12 +106,84 @@ private:
     }
 
     static WizardDriver* s_active;
-    UINT_PTR m_timer = 0;
     std::vector<Step> m_steps;
     size_t m_next = 0;
     bool m_busy = false;
+    HWND m_box = nullptr;     // the message box last noted
+    std::string m_lastPress;  // the button of the last step and its page
+    std::string m_awaited;
+    DWORD m_since = 0;
+    bool m_cancelling = false;  // a wait ran out: the wizard is being closed
 };
 WizardDriver* WizardDriver::s_active = nullptr;
+
+BOOL WizardDriver::Run() {
+    s_active = this;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 60, OnTimer);
+    Await(Awaited(nullptr));
+    const BOOL finished = Doc().OnNetworkGame();
+    ::KillTimer(nullptr, timer);
+    s_active = nullptr;
+    EXPECT_EQ(m_next, m_steps.size()) << "steps taken";
+    EXPECT_FALSE(QdpApp()->m_bModalUI);
+    return finished;
+}
+
+void WizardDriver::Poll() {
+    if (m_busy) return;  // a step's press is still running this loop
+    m_busy = true;
+    HWND dialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    const HWND box = dialog != nullptr && Text(dialog) != "Network Game" ? dialog : nullptr;
+    const HWND sheet = box == nullptr ? dialog : nullptr;
+    if (m_cancelling) {
+        if (box) ::PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+        if (sheet) PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    } else if (box) {
+        if (box != m_box) messages.push_back(StaticText(box));
+        m_box = box;
+        ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    } else if (sheet && m_next < m_steps.size()) {
+        TakeStep(sheet);
+    }
+    if (!m_cancelling) Await(Awaited(box));
+    if (TimeIsUp() && !m_cancelling) {
+        ADD_FAILURE() << "the wizard driver waited " << WAIT_LIMIT / 1000 << " s for " << m_awaited
+                      << "; cancelling the wizard";
+        m_cancelling = true;
+        Await("the wizard to close on Cancel after waiting for " + m_awaited);
+    } else if (TimeIsUp()) {
+        // Nothing more can be done from inside the wizard's loop: end the run rather than
+        // leave it to CTest's time-out.
+        std::printf("the wizard driver waited %lu s for %s\n", WAIT_LIMIT / 1000,
+                    m_awaited.c_str());
+        std::fflush(stdout);
+        ::ExitProcess(1);
+    }
+    m_busy = false;
+}
+
+void WizardDriver::TakeStep(HWND sheet) {
+    const HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+    views.push_back(View(sheet, page));
+    const int button = m_steps[m_next++](page, *Doc().m_pSession);
+    static const char* const names[] = {"Back", "Next", "Finish", "OK", "Apply", "Cancel"};
+    m_lastPress = std::string(button >= 0 && button <= PSBTN_CANCEL ? names[button] : "a button") +
+                  " on page " + std::to_string(views.back().page);
+    PropSheet_PressButton(sheet, button);
+}
+
+std::string WizardDriver::Awaited(HWND box) const {
+    if (box) return "the message box \"" + messages.back() + "\" to close";
+    if (m_next < m_steps.size()) return "the wizard's page for step " + std::to_string(m_next + 1);
+    return "the wizard to close after its last step, " + m_lastPress;
+}
+
+void WizardDriver::Await(const std::string& what) {
+    if (what == m_awaited) return;
+    m_awaited = what;
+    m_since = ::GetTickCount();
+}
 
 // Page 2's choices.
 WizardDriver::Step Create(int colour, const char* name) {
@@ -167,14 +229,6 @@ struct OtherCopy {
     }
 };
 
-// Runs the wizard with the steps; every step must have been taken.
-BOOL RunWizard(WizardDriver& driver) {
-    const BOOL finished = Doc().OnNetworkGame();
-    EXPECT_TRUE(driver.AllDone());
-    EXPECT_FALSE(QdpApp()->m_bModalUI);
-    return finished;
-}
-
 class ConnectionWizard : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -215,7 +269,7 @@ TEST_P(WizardPages, ShowTheRowsAndButtonsOfEachState) {
     driver.Then(Press(PSBTN_NEXT));
     driver.Then(std::string(c.name) == "host" ? Create(0, "Mine") : Join());
     driver.Then(Press(PSBTN_CANCEL));
-    EXPECT_FALSE(RunWizard(driver));
+    EXPECT_FALSE(driver.Run());
     ASSERT_EQ(driver.views.size(), c.expected.size());
     for (size_t i = 0; i < c.expected.size(); ++i) {
         EXPECT_EQ(driver.views[i].page, c.expected[i].page) << "page " << i;
@@ -257,7 +311,7 @@ TEST_F(ConnectionWizard, AHostAsWhiteWaitsWithItsSetUpInTheSessionAndAJoinerPlay
     driver.Then(Press(PSBTN_NEXT));
     driver.Then(Create(1, "Table"));
     driver.Then(Press(PSBTN_FINISH));
-    ASSERT_TRUE(RunWizard(driver));
+    ASSERT_TRUE(driver.Run());
     EXPECT_TRUE(driver.messages.empty());
     EXPECT_TRUE(Session().GetFlags() & SESSION_HOST);
     EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_REMOTE);
@@ -296,7 +350,7 @@ TEST_F(ConnectionWizard, AJoinerOfAWhiteHostPlaysBlackWithTheHostsRules) {
     driver.Then(Press(PSBTN_NEXT));
     driver.Then(Join());
     driver.Then(Press(PSBTN_FINISH));
-    ASSERT_TRUE(RunWizard(driver));
+    ASSERT_TRUE(driver.Run());
     EXPECT_EQ(driver.views.back().rows, std::vector<std::string>{"Table -- White"});
     EXPECT_FALSE(Session().GetFlags() & SESSION_HOST);
     EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_HUMAN);
@@ -323,7 +377,7 @@ TEST_F(ConnectionWizard, BackFromTheSecondPageMakesANewLinkAndListsTheProvidersA
         EXPECT_EQ(session.GetLink()->GetSessionCount(), 0) << "page 1 kept the old link";
         return PSBTN_CANCEL;
     });
-    EXPECT_FALSE(RunWizard(driver));
+    EXPECT_FALSE(driver.Run());
     ASSERT_EQ(driver.views.size(), 3u);
     EXPECT_EQ(driver.views[2].page, IDD_NET_SERVICE_LIST);
     EXPECT_EQ(driver.views[2].rows, kProviders.rows);
@@ -337,7 +391,7 @@ TEST_F(ConnectionWizard, CancelPutsBackThePlayersOfBeforeAndClosesTheLink) {
     driver.Then(Press(PSBTN_NEXT));
     driver.Then(Create(1, "Table"));
     driver.Then(Press(PSBTN_CANCEL));
-    EXPECT_FALSE(RunWizard(driver));
+    EXPECT_FALSE(driver.Run());
     EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_COMPUTER);
     EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_HUMAN);
     EXPECT_EQ(Session().GetLink(), nullptr);
@@ -352,7 +406,7 @@ TEST_F(ConnectionWizard, AHostWhoseSessionCannotBeMadeSeesNetworkErrorAndStaysOn
     driver.Then(Create(0, "Table"));
     driver.Then(Press(PSBTN_FINISH));
     driver.Then(Press(PSBTN_CANCEL));
-    EXPECT_FALSE(RunWizard(driver));
+    EXPECT_FALSE(driver.Run());
     EXPECT_EQ(driver.messages, std::vector<std::string>{"Network Error."});
     ASSERT_EQ(driver.views.size(), 4u);
     EXPECT_EQ(driver.views[3].page, IDD_NET_PLAYER_LIST);
