@@ -2,6 +2,7 @@
 
 #include "game/GameStrings.h"
 #include "game/QdpGame.h"
+#include "game/RuleFlag.h"
 #include "net/NSession.h"
 #include "net/NetDialogIds.h"
 #include "res/resource.h"
@@ -19,8 +20,9 @@ CListBox& ListBox(CWnd& page, int id) { return *page.GetDlgItemAs<CListBox>(id);
 void FillSetUp(SessionRecord& desc, const CQdpGame& game) {
     desc.dwUser1 = MAKELONG(game.GetPlayerType(SIDE_BLACK), game.GetPlayerType(SIDE_WHITE));
     desc.dwUser2 = MAKELONG(game.GetRuleFlags(SIDE_WHITE), game.GetRuleFlags(SIDE_BLACK));
-    desc.dwUser3 = MAKELONG(game.GetTengenRule() ? 1 : 0, game.GetHundredStonesRule() ? 1 : 0);
-    desc.dwUser4 = static_cast<DWORD>(game.GetCancelIllegal());
+    desc.dwUser3 =
+        MAKELONG(FoldRuleFlag(game.GetTengenRule()), FoldRuleFlag(game.GetHundredStonesRule()));
+    desc.dwUser4 = FoldRuleFlag(game.GetCancelIllegal());
 }
 
 // A description from the network is outside input: only a set-up of one human and one remote
@@ -31,14 +33,16 @@ bool IsNetworkSetUp(DWORD user1) {
 }
 
 // The host's set-up with the sides seen from the joining copy: the host's side 1 is its side 0.
+// The rule words are whole 16-bit values; the three switches are folded as a new-game
+// message's are.
 void AdoptSetUp(const SessionRecord& desc, CQdpGame& game) {
     game.SetPlayerType(SIDE_BLACK, HIWORD(desc.GetUser1()));
     game.SetPlayerType(SIDE_WHITE, LOWORD(desc.GetUser1()));
     game.SetRuleFlags(SIDE_WHITE, LOWORD(desc.GetUser2()));
     game.SetRuleFlags(SIDE_BLACK, HIWORD(desc.GetUser2()));
-    game.SetTengenRule(LOWORD(desc.GetUser3()));
-    game.SetHundredStonesRule(HIWORD(desc.GetUser3()));
-    game.SetCancelIllegal(static_cast<BOOL>(desc.GetUser4()));
+    game.SetTengenRule(FoldRuleFlag(LOWORD(desc.GetUser3())));
+    game.SetHundredStonesRule(FoldRuleFlag(HIWORD(desc.GetUser3())));
+    game.SetCancelIllegal(FoldRuleFlag(desc.GetUser4()));
 }
 
 void ShowNetworkError() { AfxMessageBox(IDS_NETWORK_ERROR, MB_OK); }

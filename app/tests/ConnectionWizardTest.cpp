@@ -12,6 +12,7 @@
 #include "net/NetDialogIds.h"
 #include "net/tests/SessionPeers.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
+#include "platform/tests/support/ModalResponder.h"
 
 namespace {
 
@@ -204,6 +205,15 @@ WizardDriver::Step Press(int button) {
     return [button](HWND, CNSession&) { return button; };
 }
 
+// The user fields of a session's description: the host's players, its rule words, the Tengen
+// and 100 Stones rules and the cancelling of an illegal move.
+struct HostSetUp {
+    DWORD user1;
+    DWORD user2 = 0;
+    DWORD user3 = 0;
+    DWORD user4 = 0;
+};
+
 // Another copy's session on 127.0.0.1: its host named after the colour it plays, and an
 // opponent already in it when asked for.
 struct OtherCopy {
@@ -211,17 +221,20 @@ struct OtherCopy {
     std::unique_ptr<CDirectPlayLink> opponent;
     PlayerRecord opponentPlayer;
 
-    OtherCopy(const char* name, DWORD user1, bool full) {
+    OtherCopy(const char* name, HostSetUp setUp, bool full = false) {
         EXPECT_TRUE(host->Create() && host->EnumConnections(DPCONNECTION_DIRECTPLAY) &&
                     host->InitializeConnection(0));
         SessionRecord desc;
         desc.SetName(name);
         desc.guidApplication = APPLICATION_GUID;
         desc.dwMaxPlayers = 3;
-        desc.dwUser1 = user1;
+        desc.dwUser1 = setUp.user1;
+        desc.dwUser2 = setUp.user2;
+        desc.dwUser3 = setUp.user3;
+        desc.dwUser4 = setUp.user4;
         EXPECT_TRUE(host->CreateSession(&desc));
         PlayerRecord player;
-        player.SetShortName(LOWORD(user1) == PLAYER_HUMAN ? "Black" : "White");
+        player.SetShortName(LOWORD(setUp.user1) == PLAYER_HUMAN ? "Black" : "White");
         EXPECT_TRUE(host->CreatePlayer(&player, nullptr, 0));
         if (!full) return;
         opponent = std::make_unique<CDirectPlayLink>();
@@ -263,8 +276,8 @@ TEST_P(WizardPages, ShowTheRowsAndButtonsOfEachState) {
     std::unique_ptr<OtherCopy> other;
     const std::string kind = c.other;
     if (kind != "none")  // a bad set-up has two human sides
-        other = std::make_unique<OtherCopy>("Evening", kind == "bad" ? 0x00010001 : 0x00030001,
-                                            kind == "full");
+        other = std::make_unique<OtherCopy>(
+            "Evening", HostSetUp{kind == "bad" ? 0x00010001u : 0x00030001u}, kind == "full");
     WizardDriver driver;
     driver.Then(Press(PSBTN_NEXT));
     driver.Then(std::string(c.name) == "host" ? Create(0, "Mine") : Join());
@@ -343,9 +356,25 @@ TEST_F(ConnectionWizard, AHostAsWhiteWaitsWithItsSetUpInTheSessionAndAJoinerPlay
     EXPECT_STREQ(joiner.GetPlayerName(0)->lpszShortNameA, "White");
 }
 
-TEST_F(ConnectionWizard, AJoinerOfAWhiteHostPlaysBlackWithTheHostsRules) {
-    OtherCopy other("Table", 0x00010003, false);
-    Game().SetRuleFlags(SIDE_BLACK, 0);
+struct JoinCase {
+    const char* name;
+    HostSetUp setUp;  // of a host that plays White
+    WORD blackRules, whiteRules;
+    BOOL tengen, hundredStones, cancelIllegal;
+};
+
+class JoinedGame : public ConnectionWizard, public ::testing::WithParamInterface<JoinCase> {};
+
+// The joiner's game has the host's rules, each switch 0 or 1 whatever the description held,
+// and is saved and loaded back like any other.
+TEST_P(JoinedGame, PlaysBlackAgainstAWhiteHostWithItsRulesAndLoadsBackOnceSaved) {
+    const JoinCase& c = GetParam();
+    OtherCopy other("Table", c.setUp);
+    Game().SetRuleFlags(SIDE_BLACK, static_cast<WORD>(~c.blackRules));
+    Game().SetRuleFlags(SIDE_WHITE, static_cast<WORD>(~c.whiteRules));
+    Game().SetTengenRule(!c.tengen);
+    Game().SetHundredStonesRule(!c.hundredStones);
+    Game().SetCancelIllegal(!c.cancelIllegal);
     WizardDriver driver;
     driver.Then(Press(PSBTN_NEXT));
     driver.Then(Join());
@@ -359,10 +388,43 @@ TEST_F(ConnectionWizard, AJoinerOfAWhiteHostPlaysBlackWithTheHostsRules) {
     EXPECT_EQ(Session().GetRemoteName(), "White");
     EXPECT_NE(Doc().m_bPeerReady, 0);
     EXPECT_TRUE(Game().IsHumanToMove());
+    const auto expectRules = [&c](const char* when) {
+        EXPECT_EQ(Game().GetRuleFlags(SIDE_BLACK), c.blackRules) << when;
+        EXPECT_EQ(Game().GetRuleFlags(SIDE_WHITE), c.whiteRules) << when;
+        EXPECT_EQ(Game().GetTengenRule(), c.tengen) << when;
+        EXPECT_EQ(Game().GetHundredStonesRule(), c.hundredStones) << when;
+        EXPECT_EQ(Game().GetCancelIllegal(), c.cancelIllegal) << when;
+    };
+    expectRules("joined");
+
+    char folder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "joined.mquadrop";
+    ASSERT_TRUE(Doc().SaveGame(path.c_str(), FALSE));
+    ModalResponder responder;
+    responder.Answer(IDOK);  // the refusal of the file, should it come
+    EXPECT_TRUE(Doc().OnOpenDocument(path.c_str()));
+    for (const SeenDialog& seen : responder.Seen()) ADD_FAILURE() << seen.text;
+    expectRules("loaded");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, JoinedGame,
+    ::testing::Values(
+        JoinCase{"asAHostSendsThem", {0x00010003, 0x00050002, 0x00000001, 1}, 5, 2, 1, 0, 1},
+        JoinCase{"allOff", {0x00010003, 0x0000FFFF, 0, 0}, 0, 0xFFFF, 0, 0, 0},
+        // Switches that no copy sends count as on, as a new-game message's do.
+        JoinCase{"switchesNoHostSends",
+                 {0x00010003, 0xFFFF0000, MAKELONG(9, 7), 0xDEADBEEF},
+                 0xFFFF,
+                 0,
+                 1,
+                 1,
+                 1}),
+    [](const ::testing::TestParamInfo<JoinCase>& row) { return row.param.name; });
+
 TEST_F(ConnectionWizard, BackFromTheSecondPageMakesANewLinkAndListsTheProvidersAgain) {
-    OtherCopy other("Table", 0x00030001, false);
+    OtherCopy other("Table", {0x00030001});
     WizardDriver driver;
     driver.Then(Press(PSBTN_NEXT));
     driver.Then([](HWND, CNSession& session) {
