@@ -216,12 +216,17 @@ BOOL CNPlayerList::JoinSession() {
     SessionRecord* session = link.GetSession(index);
     if (session == nullptr) return FALSE;
     link.EnumPlayers(session, DPENUMPLAYERS_SESSION);
-    if (!m_pSession->GetHostPlayer(0) || !link.JoinSession(index)) return FALSE;
+    if (!m_pSession->GetHostPlayer(0)) return FALSE;
+    // A host that plays Black has its own human on side 0 and leaves White to this copy.
+    const int localSide = LOWORD(session->GetUser1()) == PLAYER_HUMAN ? SIDE_WHITE : SIDE_BLACK;
+    // A joiner without its player would see the game while nothing of its own reached the
+    // host: no game starts until both steps have worked.
+    if (!link.JoinSession(index) || !m_pSession->CreateLocalPlayer(localSide, nullptr, 0)) {
+        ShowNetworkError();
+        return FALSE;
+    }
     m_pGame->StartNewGame();
     AdoptSetUp(*session, *m_pGame);
-    const int localSide =
-        m_pGame->GetPlayerType(SIDE_WHITE) == PLAYER_HUMAN ? SIDE_WHITE : SIDE_BLACK;
-    m_pSession->CreateLocalPlayer(localSide, nullptr, 0);
     m_pGame->UpdatePlayerDisplay();
     m_pGame->SetPeerReady();
     return TRUE;

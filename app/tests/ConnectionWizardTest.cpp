@@ -1,16 +1,21 @@
 // The connection wizard through the framework's wizard sheet, driven page by page from a
-// thread timer inside the sheet's own loop, against hosts in this process on 127.0.0.1.
+// thread timer inside the sheet's own loop, against hosts in this process on 127.0.0.1: other
+// copies' sessions, and a made-up host whose answer to a join is full.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/tests/ShellFixture.h"
 #include "net/NSession.h"
 #include "net/NetDialogIds.h"
 #include "net/tests/SessionPeers.h"
+#include "platform/netplay/SessionDirectory.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 #include "platform/tests/support/ModalResponder.h"
 
@@ -246,7 +251,8 @@ class ConnectionWizard : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(Doc().m_pSession, nullptr);
-        AnswerHostPrompt(UseFreePort());
+        m_port = UseFreePort();
+        AnswerHostPrompt(m_port);
         EnterNoGame();
     }
     void TearDown() override {
@@ -258,6 +264,7 @@ protected:
         Game().SetPlayerType(SIDE_WHITE, PLAYER_COMPUTER);
     }
     static CNSession& Session() { return *Doc().m_pSession; }
+    WORD m_port = 0;
 };
 
 struct PageCase {
@@ -459,21 +466,127 @@ TEST_F(ConnectionWizard, CancelPutsBackThePlayersOfBeforeAndClosesTheLink) {
     EXPECT_EQ(Session().GetLink(), nullptr);
 }
 
-TEST_F(ConnectionWizard, AHostWhoseSessionCannotBeMadeSeesNetworkErrorAndStaysOnTheLastPage) {
-    TestCopy squatter;  // holds the session port
-    ASSERT_EQ(squatter.Host(), DP_OK);
+// A host of this test's making on 127.0.0.1 that describes a session whose host waits alone,
+// but whose answer to a join refuses it as full, or lets the joiner in with as many players as
+// a session holds, so that it cannot add its own.
+enum class JoinAnswer { kRefused, kFull };
+
+class MadeUpHost {
+public:
+    MadeUpHost(WORD port, JoinAnswer answer)
+        : m_listener(netplay::ListenOn(port)), m_answer(answer) {
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~MadeUpHost() {
+        m_done = true;
+        m_thread.join();
+    }
+    bool Listening() const { return m_listener.valid(); }
+
+private:
+    struct Winsock {
+        Winsock() {
+            WSADATA data;
+            ::WSAStartup(MAKEWORD(2, 2), &data);
+        }
+        ~Winsock() { ::WSACleanup(); }
+    };
+
+    void Serve() {
+        using namespace netplay;
+        SessionDescription waiting;
+        waiting.session.instance = kTestApplication;  // any GUID of its own will do
+        waiting.session.application = APPLICATION_GUID;
+        waiting.session.maxPlayers = 3;
+        waiting.session.user[0] = 0x00030001;
+        waiting.session.name = std::string("Crowded");
+        waiting.players.push_back({2, std::string("Black"), std::nullopt});
+        SessionDescription full = waiting;
+        for (DPID id = 3; full.players.size() < kMaxPlayers; ++id)
+            full.players.push_back({id, std::string("Red"), std::nullopt});
+        const DWORD end = ::GetTickCount() + 60000;
+        while (!m_done && TimeLeft(end) > 0) {
+            CSocket client = AcceptWithin(200);
+            FrameAssembler assembler;
+            netplay::Frame frame;
+            Hello hello;
+            if (!client.valid() ||
+                !ReceiveFrameWithin(client, assembler, frame, ::GetTickCount() + 1000) ||
+                !ReadHello(frame, hello))
+                continue;
+            const bool join = hello.request == kRequestJoin;
+            const bool refuse = join && m_answer == JoinAnswer::kRefused;
+            SendWithin(client,
+                       refuse ? RefuseFrame(kRefuseFull)
+                              : DescriptionFrames(join ? full : waiting,
+                                                  join ? kFrameAccept : kFrameEnd, 0x10002),
+                       ::GetTickCount() + 1000);
+            if (join) m_joined = std::move(client);  // the joiner stays in the session
+        }
+    }
+
+    netplay::CSocket AcceptWithin(DWORD milliseconds) const {
+        fd_set set;
+        FD_ZERO(&set);
+        FD_SET(m_listener.get(), &set);
+        timeval wait{0, static_cast<long>(milliseconds) * 1000};
+        if (::select(0, &set, nullptr, nullptr, &wait) <= 0) return netplay::CSocket();
+        return netplay::CSocket(::accept(m_listener.get(), nullptr, nullptr));
+    }
+
+    Winsock m_winsock;  // before the sockets
+    netplay::CSocket m_listener;
+    const JoinAnswer m_answer;
+    netplay::CSocket m_joined;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+struct FailedFinishCase {
+    const char* name;
+    bool host;
+    JoinAnswer answer;  // to the joiner
+};
+
+class FailedFinish : public ConnectionWizard,
+                     public ::testing::WithParamInterface<FailedFinishCase> {};
+
+// The host whose session cannot be made (another copy holds the port), the joiner that is
+// refused and the joiner that cannot add its player are all told, and none starts a game.
+TEST_P(FailedFinish, SaysNetworkErrorAndStaysOnTheLastPageWithoutANewGame) {
+    const FailedFinishCase& c = GetParam();
+    std::optional<TestCopy> squatter;
+    std::optional<MadeUpHost> madeUpHost;
+    if (c.host) {
+        squatter.emplace();
+        ASSERT_EQ(squatter->Host(), DP_OK);
+    } else {
+        madeUpHost.emplace(m_port, c.answer);
+        ASSERT_TRUE(madeUpHost->Listening());
+    }
     EnterHumanToMove();
     WizardDriver driver;
     driver.Then(Press(PSBTN_NEXT));
-    driver.Then(Create(0, "Table"));
+    driver.Then(c.host ? Create(0, "Table") : Join());
     driver.Then(Press(PSBTN_FINISH));
     driver.Then(Press(PSBTN_CANCEL));
     EXPECT_FALSE(driver.Run());
     EXPECT_EQ(driver.messages, std::vector<std::string>{"Network Error."});
     ASSERT_EQ(driver.views.size(), 4u);
+    EXPECT_EQ(driver.views[2].rows,
+              std::vector<std::string>{c.host ? "Create Session" : "Crowded -- Black"});
     EXPECT_EQ(driver.views[3].page, IDD_NET_PLAYER_LIST);
     EXPECT_EQ(driver.views[3].buttons, "Back Finish");
-    EXPECT_EQ(Game().GetMoveList()->GetCount(), 2) << "no new game without a session";
+    EXPECT_EQ(Game().GetMoveList()->GetCount(), 2) << "no new game";
+    EXPECT_EQ(Game().GetPlayerType(SIDE_BLACK), PLAYER_HUMAN);
+    EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_HUMAN);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, FailedFinish,
+    ::testing::Values(FailedFinishCase{"aHostWhoseSessionCannotBeMade", true, {}},
+                      FailedFinishCase{"aJoinerThatIsRefused", false, JoinAnswer::kRefused},
+                      FailedFinishCase{"aJoinerWhoseHostsAnswerIsFull", false, JoinAnswer::kFull}),
+    [](const ::testing::TestParamInfo<FailedFinishCase>& row) { return row.param.name; });
 
 }  // namespace
