@@ -16,6 +16,7 @@ std::vector<Topic> QuadropHelpPages() {
     return {
         Topic{"contents",
               "Contents",
+              {"Contents"},
               {
                   Heading("Mindcrafters Quadrop"),
                   Text("Four in a row on an upright grid of 7 columns and 6 rows. Choose a page:"),
@@ -25,6 +26,7 @@ std::vector<Topic> QuadropHelpPages() {
               }},
         Topic{"playing",
               "Playing a game",
+              {"Playing a game"},
               {
                   Heading("Playing a game"),
                   Text("Start a game with File, New. Choose Human or Computer for Black and for "
@@ -43,6 +45,9 @@ std::vector<Topic> QuadropHelpPages() {
         Topic{
             "commands",
             "The commands",
+            {"Commands", "New", "Load", "Save", "Save As", "Take Back", "Replay", "Go to Start",
+             "Go to End", "Hint", "Move Now", "Connect", "New Network Game", "Disconnect",
+             "Message Window", "Toolbar", "Status Bar", "Screen Size"},
             {
                 Heading("The commands"),
                 Text("File: New (Ctrl+N) starts a game, Load (Ctrl+L) opens a saved game, Save "
@@ -64,12 +69,14 @@ std::vector<Topic> QuadropHelpPages() {
                      "opens or closes the window in which the two players write to each other: "
                      "what you type in its upper part shows in the lower part of the other "
                      "player's window."),
-                Text("View: the toolbar, the status bar and the window sizes 640x480, 800x600 and "
-                     "1024x768. Dragging the border also snaps the window to one of these sizes."),
+                Text("View: Toolbar and Status Bar show or hide them, Screen Size chooses the "
+                     "window size 640x480, 800x600 or 1024x768. Dragging the border also snaps "
+                     "the window to one of these sizes."),
                 Jump("Back to the contents", "contents"),
             }},
         Topic{"settings",
               "The settings",
+              {"Settings", "Game Settings", "Sound Settings"},
               {
                   Heading("The settings"),
                   Text("Options, Game Settings: whether the counters show no move numbers, all of "

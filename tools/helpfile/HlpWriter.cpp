@@ -1,7 +1,8 @@
 #include "tools/helpfile/HlpWriter.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -30,6 +31,12 @@ void Put32(Bytes& b, std::uint32_t v) {
 void PutString(Bytes& b, const std::string& s) {
     b.insert(b.end(), s.begin(), s.end());
     b.push_back(0);
+}
+// A text in a field of fixed size, cut to leave room for its end and padded with zeros.
+void PutField(Bytes& b, const std::string& s, std::size_t size) {
+    const std::size_t kept = std::min(s.size(), size - 1);
+    b.insert(b.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(kept));
+    b.resize(b.size() + (size - kept), 0);
 }
 void Append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
 void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
@@ -60,9 +67,7 @@ Bytes LeafTree(std::uint16_t flags, std::uint16_t pageSize, const char* structur
     Put16(b, kTreeMagic);
     Put16(b, flags);
     Put16(b, pageSize);
-    char name[16] = {};
-    std::strncpy(name, structure, sizeof name - 1);
-    b.insert(b.end(), name, name + sizeof name);
+    PutField(b, structure, 16);
     Put16(b, 0);       // must be zero
     Put16(b, 0);       // page splits
     Put16(b, 0);       // root page
@@ -90,6 +95,30 @@ Bytes InternalFile(const Bytes& data) {
     return b;
 }
 
+enum SystemRecord : std::uint16_t { RECORD_TITLE = 1, RECORD_WINDOW = 6 };
+
+void PutSystemRecord(Bytes& b, SystemRecord type, const Bytes& data) {
+    Put16(b, type);
+    Put16(b, static_cast<std::uint32_t>(data.size()));
+    Append(b, data);
+}
+
+// The main window's definition. Without one the viewer makes a caption of its own; with one
+// it shows the definition's caption. Place, size and colours are left to the viewer.
+Bytes MainWindow(const std::string& caption) {
+    constexpr std::uint16_t kNameGiven = 0x0002;
+    constexpr std::uint16_t kCaptionGiven = 0x0004;
+    Bytes b;
+    Put16(b, kNameGiven | kCaptionGiven);
+    PutField(b, "", 10);  // window type
+    PutField(b, "main", 9);
+    PutField(b, caption, kMaxTitleLength + 1);
+    for (int i = 0; i < 5; ++i) Put16(b, 0);  // left, top, width, height, maximized
+    Put32(b, 0);                              // colour of the scrolling region
+    Put32(b, 0);                              // colour of the non-scrolling region
+    return b;
+}
+
 Bytes SystemFile(const std::string& title) {
     Bytes b;
     Put16(b, kSystemMagic);
@@ -99,9 +128,8 @@ Bytes SystemFile(const std::string& title) {
     Put16(b, 0);  // flags: not compressed, 4 KB topic blocks
     Bytes text;
     PutString(text, title);
-    Put16(b, 1);  // title record
-    Put16(b, static_cast<std::uint32_t>(text.size()));
-    Append(b, text);
+    PutSystemRecord(b, RECORD_TITLE, text);
+    PutSystemRecord(b, RECORD_WINDOW, MainWindow(title));
     return b;
 }
 
@@ -114,8 +142,7 @@ Bytes FontFile() {
     Put16(b, 2);                // descriptors
     Put16(b, 8);                // face names' offset
     Put16(b, 8 + kFaceLength);  // descriptors' offset
-    char face[kFaceLength] = "Arial";
-    b.insert(b.end(), face, face + kFaceLength);
+    PutField(b, "Arial", kFaceLength);
     struct Descriptor {
         std::uint8_t attributes;
         std::uint8_t halfPoints;
@@ -193,6 +220,43 @@ Link TextLink(const Paragraph& paragraph, const std::map<std::string, std::int32
     return link;
 }
 
+std::string Folded(const std::string& s) {
+    std::string folded = s;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+struct KeywordFiles {
+    Bytes tree;  // |KWBTREE: each keyword, its count of topics and where they are in |KWDATA
+    Bytes data;  // |KWDATA: the topic offsets
+};
+
+// The keywords in the viewer's order, which ignores case, each leading to its one topic.
+KeywordFiles Keywords(const std::vector<Topic>& topics,
+                      const std::vector<std::uint32_t>& topicOffset) {
+    std::vector<std::pair<std::string, std::uint32_t>> keywords;
+    for (std::size_t t = 0; t < topics.size(); ++t) {
+        for (const std::string& keyword : topics[t].keywords)
+            keywords.emplace_back(keyword, topicOffset[t]);
+    }
+    std::sort(keywords.begin(), keywords.end(),
+              [](const auto& a, const auto& b) { return Folded(a.first) < Folded(b.first); });
+    KeywordFiles files;
+    Bytes entries;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        const auto& [keyword, offset] = keywords[i];
+        if (i > 0 && Folded(keywords[i - 1].first) == Folded(keyword))
+            throw std::runtime_error("keyword given twice: " + keyword);
+        PutString(entries, keyword);
+        Put16(entries, 1);  // topics
+        Put32(entries, static_cast<std::uint32_t>(files.data.size()));
+        Put32(files.data, offset);
+    }
+    files.tree =
+        LeafTree(0x0002, 2048, "F24", entries, static_cast<std::uint32_t>(keywords.size()));
+    return files;
+}
+
 }  // namespace
 
 std::int32_t ContextHash(const std::string& name) {
@@ -211,6 +275,7 @@ std::int32_t ContextHash(const std::string& name) {
 }
 
 Bytes WriteHelpFile(const std::string& title, const std::vector<Topic>& topics) {
+    if (title.size() > kMaxTitleLength) throw std::runtime_error("title too long: " + title);
     std::map<std::string, std::int32_t> contexts;
     for (const Topic& topic : topics) contexts[topic.context] = ContextHash(topic.context);
 
@@ -283,13 +348,15 @@ Bytes WriteHelpFile(const std::string& title, const std::vector<Topic>& topics) 
     Bytes contextMap;
     Put16(contextMap, 0);  // no context numbers
 
+    KeywordFiles keywords = Keywords(topics, topicOffset);
+
     std::vector<std::pair<std::string, Bytes>> files = {
         {"|CONTEXT",
          LeafTree(0x0002, 2048, "L4", contextEntries, static_cast<std::uint32_t>(hashes.size()))},
         {"|CTXOMAP", contextMap},
         {"|FONT", FontFile()},
-        {"|KWBTREE", LeafTree(0x0002, 2048, "F24", {}, 0)},
-        {"|KWDATA", {}},
+        {"|KWBTREE", std::move(keywords.tree)},
+        {"|KWDATA", std::move(keywords.data)},
         {"|SYSTEM", SystemFile(title)},
         {"|TOPIC", topic},
     };

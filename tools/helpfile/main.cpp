@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const helpfile::Bytes file =
-            helpfile::WriteHelpFile("Mindcrafters Quadrop Help", QuadropHelpPages());
+        const helpfile::Bytes file = helpfile::WriteHelpFile(kQuadropHelpTitle, QuadropHelpPages());
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(file.data()),
                   static_cast<std::streamsize>(file.size()));
