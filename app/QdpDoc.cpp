@@ -173,9 +173,12 @@ void CQdpDoc::OnFileNew() {
     CQdpApp& app = *QdpApp();
     CNewGameDlg dlg;
     app.m_bModalUI = TRUE;
-    if (m_game.IsNetworkGame() && !Disconnect()) {
-        app.m_bModalUI = FALSE;
-        return;
+    if (m_game.IsNetworkGame()) {
+        if (!Disconnect()) {
+            app.m_bModalUI = FALSE;
+            return;
+        }
+        m_game.AbortGame();  // the new game replaces it
     }
     if (!SaveModified() || dlg.DoModal() != IDOK) {
         app.m_bModalUI = FALSE;
@@ -197,8 +200,8 @@ BOOL CQdpDoc::Disconnect() {
     CString question;
     question.LoadString(IDS_DISCONNECT_QUESTION);
     if (AfxMessageBox(question, MB_YESNO) != IDYES) return FALSE;
-    m_game.AbortGame();
     if (m_pSession != nullptr) m_pSession->Close();
+    m_game.UpdatePlayerDisplay();  // the side panel names the computer at once
     return TRUE;
 }
 
@@ -317,11 +320,14 @@ void CQdpDoc::OnUpdateDisconnect(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_game.IsNetworkGame() && !IsSessionWaiting());
 }
 
+// The player who leaves keeps the game: the computer takes the remote side at the game's
+// level, as on the other copy after Session Lost, without a dialog to choose one.
 void CQdpDoc::OnDisconnect() {
     CQdpApp& app = *QdpApp();
     app.m_bModalUI = TRUE;
-    Disconnect();
+    const BOOL left = Disconnect();
     app.m_bModalUI = FALSE;
+    if (left) m_game.ResumeAfterDisconnect();
 }
 
 void CQdpDoc::OnUpdateMessageWindow(CCmdUI* pCmdUI) {

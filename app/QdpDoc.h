@@ -23,8 +23,9 @@ public:
     BOOL StoreGame(CArchive& ar);
     BOOL LoadGame(CArchive& ar);
 
-    // Asks whether to leave the network game; on Yes the game is aborted and the session
-    // closed, and the other copy sees it lost. FALSE when the user stays.
+    // Asks whether to leave the network game; on Yes the session is closed, the other copy
+    // sees it lost and the remote side is the computer's. The caller decides what becomes of
+    // the game. FALSE when the player stays: the session goes on.
     BOOL Disconnect();
 
     // The document's own save, for Save and Save As. Named apart from the framework's

@@ -146,11 +146,13 @@ void CQdpGame::OnGameStateReceived(BOOL finished) {
 void CQdpGame::ResumeAfterDisconnect() {
     GameHost().SetPeerReady(FALSE);
     RedrawBoard();
-    // The network receiver that ended the session calls this: a search started here would run
-    // inside it, where a quit queued during the search would delete the session under the
-    // receiver. The turn goes to the computer at the next turn-timer tick instead, as after
-    // any move, and clicks wait until then.
-    if (IsComputerToMove()) {
+    // The network receiver that ended the session calls this, and the commands that leave the
+    // session: a search started here would run inside them, where a quit queued during the
+    // search would delete the session or the document under them. The turn goes to the
+    // computer at the next turn-timer tick instead, as after any move, and clicks wait until
+    // then. A finished game is browsed, not played on; and a turn that is passing already
+    // (the remote side has just moved) goes to the human at that tick.
+    if (IsComputerToMove() && !m_bGameOver && !s_bTurnPending) {
         m_nCurrentPlayer = Opponent(m_nCurrentPlayer);
         s_bHumanMoving = TRUE;
         s_bTurnPending = TRUE;

@@ -418,13 +418,7 @@ TEST_F(HostedGame, DisconnectAsksThenEndsTheSessionAndThePeerSeesItLost) {
         EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_REMOTE);
     }
     DisconnectAndExpectTheSessionEnded();
-    bool lost = false;
-    for (const auto& bytes : Arrived()) {
-        DWORD type = 0;
-        if (bytes.size() >= sizeof type) std::memcpy(&type, bytes.data(), sizeof type);
-        lost = lost || type == DPSYS_SESSIONLOST || type == DPSYS_DESTROYPLAYERORGROUP;
-    }
-    EXPECT_TRUE(lost);
+    EXPECT_TRUE(PeerSawTheSessionEnd());
 }
 
 TEST_F(HostedGame, MessageWindowOpensAndClosesTheChat) {

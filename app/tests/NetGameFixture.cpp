@@ -87,7 +87,17 @@ void NetGameTest::DisconnectAndExpectTheSessionEnded() {
               "Are you sure you want to disconnect from the remote game?");
     EXPECT_EQ(Session().GetLink(), nullptr);
     EXPECT_EQ(Game().GetPlayerType(SIDE_WHITE), PLAYER_COMPUTER);
-    EXPECT_FALSE(Game().m_bGameStarted);
+    EXPECT_TRUE(Game().m_bGameStarted);
+    EXPECT_FALSE(Game().m_bGameOver);
+}
+
+bool NetGameTest::PeerSawTheSessionEnd() {
+    for (const auto& bytes : Arrived()) {
+        DWORD type = 0;
+        if (bytes.size() >= sizeof type) std::memcpy(&type, bytes.data(), sizeof type);
+        if (type == DPSYS_SESSIONLOST || type == DPSYS_DESTROYPLAYERORGROUP) return true;
+    }
+    return false;
 }
 
 bool NetGameTest::PollUntil(const std::function<bool()>& condition, DWORD milliseconds) {

@@ -31,8 +31,11 @@ protected:
     // The NETMSG_TEXT records among them.
     std::vector<NetTextMsg> ArrivedTexts(size_t count = 0);
 
+    // The peer has learnt that this copy's session ended.
+    bool PeerSawTheSessionEnd();
+
     // Disconnect answered Yes: its question was asked, the session is gone, White is the
-    // computer's and no game is in progress.
+    // computer's and the game goes on.
     void DisconnectAndExpectTheSessionEnded();
 
     // Polls as the message loop does before each message, at most for the time given.

@@ -1,5 +1,6 @@
 #include "app/tests/ShellFixture.h"
 
+#include "game/GameFlags.h"
 #include "platform/tests/support/ModalResponder.h"
 
 bool HumanMayMove() {
@@ -52,6 +53,9 @@ void EnterNoGame() {
     game.m_bGameStarted = FALSE;
     game.m_bInputEnabled = FALSE;
     game.GetMoveList()->Reset();
+    // No turn left passing from the test before: it would play in the next test's game.
+    game_flags::s_bTurnPending = FALSE;
+    game_flags::s_bHumanMoving = FALSE;
     Doc().SetModifiedFlag(FALSE);  // no "Save changes?" before the next command
 }
 

@@ -121,6 +121,29 @@ TEST_F(NetworkEdges, AfterTheConnectionIsLostTheComputerTakesTheRemoteTurnAtTheN
     EXPECT_TRUE(game->IsHumanToMove());
 }
 
+// The computer plays on only where a turn is its own: not in a finished game that is being
+// browsed (a finished game loaded while connected leaves the remote side to move), and not
+// again when the turn is already passing from the remote side's move to the human.
+TEST_F(NetworkEdges, AfterTheConnectionEndsTheComputerTakesNoTurnThatIsNotItsOwn) {
+    NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
+    Play({3});
+    game->m_bGameOver = TRUE;
+    game->SetPlayerType(SIDE_WHITE, PLAYER_COMPUTER);
+    game->ResumeAfterDisconnect();
+    Tick();
+    EXPECT_EQ(Count(), 1) << "the computer played in a finished game";
+
+    NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
+    Play({3});
+    game->ApplyRemoteMove(31);  // the turn passes to the human at the next tick
+    game->SetPlayerType(SIDE_WHITE, PLAYER_COMPUTER);
+    game->ResumeAfterDisconnect();
+    Tick();
+    Tick();
+    EXPECT_EQ(Count(), 2) << "the computer moved twice in a row";
+    EXPECT_TRUE(game->IsHumanToMove());
+}
+
 TEST_F(NetworkEdges, AWholeGameStateFromThePeerRefillsTheListAndPassesTheTurn) {
     NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
     // As the receiver copies it: two moves played, the human (side 0) to move.
