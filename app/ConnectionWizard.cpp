@@ -43,7 +43,22 @@ BOOL CQdpDoc::OnNetworkGame() {
     return TRUE;
 }
 
-void CQdpDoc::OnConnect() { OnNetworkGame(); }
+// Only a finished wizard replaces the game, so the player is asked first what New Game asks.
+// A network game left here goes on against the computer when the player goes no further; its
+// computer does not move while the questions or the wizard are up.
+void CQdpDoc::OnConnect() {
+    CQdpApp& app = *QdpApp();
+    const BOOL networkGame = m_game.IsNetworkGame();
+    app.m_bModalUI = TRUE;
+    if (networkGame && !Disconnect()) {
+        app.m_bModalUI = FALSE;
+        return;
+    }
+    const BOOL mayReplace = SaveModified();
+    app.m_bModalUI = FALSE;
+    if (mayReplace && OnNetworkGame()) return;
+    if (networkGame) m_game.ResumeAfterDisconnect();
+}
 
 void CQdpDoc::OnUpdateConnect(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pSession != nullptr && !QdpApp()->m_bSearching &&

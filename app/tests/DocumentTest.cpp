@@ -8,37 +8,17 @@
 #include <vector>
 
 #include "app/SavedGameFile.h"
+#include "app/tests/SavedFiles.h"
 #include "platform/tests/support/ModalResponder.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"
 
 namespace {
 
-std::string TempPath(const char* name) {
-    char dir[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, dir);
-    return std::string(dir) + name;
-}
-
-std::vector<unsigned char> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteAll(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-}
-
-// Types a name into the file dialog's name field and presses OK.
-ModalResponder::Action TypeName(std::string name) {
-    return [name](HWND dialog) {
-        for (int id : {1148, 1152}) {  // the combo box and the edit field of the name
-            if (HWND field = ::GetDlgItem(dialog, id)) ::SetWindowTextA(field, name.c_str());
-        }
-        return IDOK;
-    };
 }
 
 std::vector<std::string> ComboTexts(HWND dialog, int id) {
