@@ -9,7 +9,9 @@
 # a whole game to a win, the host by mouse and the joiner by keyboard, each move showing in the
 # other copy's move list; both end with the same game-over text, move list and board. A chat
 # line typed on the host shows on the joiner; New Network Game swaps the colours; the joiner
-# quits, and the host sees Session Lost, picks a level, and its computer answers the next move.
+# disconnects and its computer takes the remote side's turn at once, while the host sees
+# Session Lost, picks a level, and its computer answers the next move; the joiner's computer
+# answers its next move too.
 # A probe of ours (window-probe) reads each copy's windows.
 # Screenshots land in WIN_BUILD_DIR/tests/e2e-net-shots.
 set -euo pipefail
@@ -309,25 +311,25 @@ until_true 20 both_have || fail "the joiner's first move of the new game: host $
 shot 13-new-game
 log "new network game with the colours swapped"
 
-# --- the joiner quits: the host sees Session Lost, picks a level, and its computer plays --------
+# --- the joiner disconnects: its computer takes White's turn at once -------------------------
 activate join
-xdotool key alt+F4
-quit_question() { box_of join; }
-wait_for quit_question 10 >/dev/null || fail "quitting the joiner asks nothing"
+xdotool key ctrl+d
+disconnect_question() {
+  probe join texts 'Mindcrafters Quadrop' | grep -qx 'Are you sure you want to disconnect from the remote game?'
+}
+until_true 10 disconnect_question || fail "Disconnect asks nothing on the joiner"
 focus "$(box_of join)"
 xdotool key Return                      # Yes
-save_question() { probe join texts 'Mindcrafters Quadrop' | grep -q '^Save changes'; }
-if until_true 5 save_question; then
-  focus "$(box_of join)"
-  xdotool key n                         # No: the game is not kept
-fi
-for _ in $(seq 100); do kill -0 "${pid[join]}" 2>/dev/null || break; sleep 0.1; done
-kill -0 "${pid[join]}" 2>/dev/null && fail "the joiner did not end"
-pid[join]=
-game_running() { kill -0 "${pid[host]}" 2>/dev/null; }
+wait_gone join_box 10 || fail "the joiner's Disconnect question stayed"
+join_computer_moved() { has_moves join 2; }
+until_true 20 join_computer_moved || fail "the joiner's computer did not take White's turn: $(move_count join) moves"
+shot 14-joiner-disconnected
+log "the joiner disconnected and its computer moved"
+
+# --- the host sees Session Lost, picks a level, and its computer plays -------------------------
 session_lost() { x_window host '^Session Lost$'; }
 wait_for session_lost 15 >/dev/null || fail "the host shows no Session Lost"
-shot 14-session-lost
+shot 15-session-lost
 focus "$(session_lost)"
 xdotool key Right Return                # level 2, OK
 wait_gone session_lost 10 || fail "Session Lost stayed"
@@ -340,5 +342,11 @@ done
 host_moved || fail "the host's move after Session Lost was not made"
 computer_answered() { has_moves host 3; }
 until_true 30 computer_answered || fail "the computer did not answer after Session Lost: $(move_count host) moves"
-shot 15-computer-moved
+shot 16-computer-moved
+
+# --- the joiner plays on by keyboard against its computer ---------------------------------------
+join_move 2
+join_answered() { has_moves join 4; }
+until_true 30 join_answered || fail "the joiner's computer did not answer its move: $(move_count join) moves"
+shot 17-joiner-plays-on
 log "all steps passed; screenshots in $shots"
