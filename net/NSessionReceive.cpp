@@ -150,9 +150,10 @@ int CNSession::OnReceive(void* data, DWORD size) {
                 const auto m = Read<NetMoveMsg>(data);
                 const int mover = game->GetCurrentPlayer();
                 accepted = IsAcceptableRemoteMove(
-                    *game->GetBoard(),
+                    *game->GetBoard(), *game->GetMoveList(),
                     mover == SIDE_NONE ? PLAYER_NONE : game->GetPlayerType(mover), m.wCell);
                 if (accepted) {
+                    // A game that was stopped, not decided, goes on with the peer's move.
                     game->m_bGameOver = FALSE;
                     game->ApplyRemoteMove(m.wCell);
                     peerReady = TRUE;

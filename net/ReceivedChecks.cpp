@@ -31,9 +31,11 @@ bool HistoryEndsTheGame(const CMoveList& list) {
 
 }  // namespace
 
-bool IsAcceptableRemoteMove(const GameBoard& board, int typeOfSideToMove, std::uint32_t cell) {
+bool IsAcceptableRemoteMove(const GameBoard& board, const CMoveList& history, int typeOfSideToMove,
+                            std::uint32_t cell) {
     return typeOfSideToMove == PLAYER_REMOTE && cell < BOARD_CELLS &&
-           BoardIsPlayable(&board, static_cast<CellIndex>(cell)) != 0;
+           BoardIsPlayable(&board, static_cast<CellIndex>(cell)) != 0 &&
+           !HistoryEndsTheGame(history);
 }
 
 bool IsAcceptableGoToMove(std::uint32_t move, int count, bool gameOver) {

@@ -7,8 +7,11 @@
 #include "game/GameRecord.h"
 #include "net/NetMessages.h"
 
-// A move for the side to move, which must be the remote player's, at the top of its column.
-bool IsAcceptableRemoteMove(const GameBoard& board, int typeOfSideToMove, std::uint32_t cell);
+// A move for the side to move, which must be the remote player's, at the top of its column, in
+// a game that its history has not decided: a finished game being browsed has a side to move
+// too, but no move may be added to it.
+bool IsAcceptableRemoteMove(const GameBoard& board, const CMoveList& history, int typeOfSideToMove,
+                            std::uint32_t cell);
 
 // Going to a history position: only within the history, and only in a finished game (a running
 // network game keeps its history where it is).

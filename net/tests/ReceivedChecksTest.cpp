@@ -31,6 +31,10 @@ NetStateMsg StateOf(const std::vector<CellIndex>& moves, int position,
 
 // Black wins upwards in column A; White plays column B.
 const std::vector<CellIndex> kWin = {35, 36, 28, 29, 21, 22, 14};
+// Every cell filled, column after column, without four in a row anywhere.
+const std::vector<CellIndex> kFull = {35, 28, 21, 14, 7,  0,  36, 29, 22, 15, 8,  1,  37, 30,
+                                      23, 16, 9,  2,  39, 38, 31, 24, 17, 10, 3,  32, 25, 18,
+                                      11, 4,  40, 33, 26, 19, 12, 5,  41, 34, 27, 20, 13, 6};
 
 struct StateCase {
     const char* name;
@@ -169,17 +173,39 @@ TEST(GameStates, AreTakenAsTheSenderHoldsThem) {
 }
 
 TEST(RemoteMoves, OnlyTheTopOfAColumnOnTheRemoteSidesTurn) {
-    GameBoard board;
-    BoardInit(&board);
-    BoardPlay(&board, 38);
-    EXPECT_TRUE(IsAcceptableRemoteMove(board, PLAYER_REMOTE, 31));  // on the counter in D
-    EXPECT_TRUE(IsAcceptableRemoteMove(board, PLAYER_REMOTE, 35));
-    EXPECT_FALSE(IsAcceptableRemoteMove(board, PLAYER_REMOTE, 38));  // taken
-    EXPECT_FALSE(IsAcceptableRemoteMove(board, PLAYER_REMOTE, 24));  // floats above D
-    EXPECT_FALSE(IsAcceptableRemoteMove(board, PLAYER_REMOTE, 42));
-    EXPECT_FALSE(IsAcceptableRemoteMove(board, PLAYER_REMOTE, 0xFFFF));
-    EXPECT_FALSE(IsAcceptableRemoteMove(board, PLAYER_HUMAN, 31));
-    EXPECT_FALSE(IsAcceptableRemoteMove(board, PLAYER_NONE, 31));  // the game is over
+    CMoveList history;
+    history.Add(38);
+    const GameBoard& board = *history.ReplayBoard();
+    auto accepted = [&](int type, std::uint32_t cell) {
+        return IsAcceptableRemoteMove(board, history, type, cell);
+    };
+    EXPECT_TRUE(accepted(PLAYER_REMOTE, 31));  // on the counter in D
+    EXPECT_TRUE(accepted(PLAYER_REMOTE, 35));
+    EXPECT_FALSE(accepted(PLAYER_REMOTE, 38));  // taken
+    EXPECT_FALSE(accepted(PLAYER_REMOTE, 24));  // floats above D
+    EXPECT_FALSE(accepted(PLAYER_REMOTE, 42));
+    EXPECT_FALSE(accepted(PLAYER_REMOTE, 0xFFFF));
+    EXPECT_FALSE(accepted(PLAYER_HUMAN, 31));
+    EXPECT_FALSE(accepted(PLAYER_NONE, 31));  // the game is over
+}
+
+// A finished game browsed back has a side to move and free cells, but it stays decided.
+TEST(RemoteMoves, NoneInADecidedGameWhateverPositionIsBrowsed) {
+    for (const std::vector<CellIndex>& moves : {kWin, kFull}) {
+        CMoveList history;
+        for (CellIndex c : moves) history.Add(c);
+        const int browsed = history.GetCount() - 2;
+        history.SetPosition(browsed);
+        EXPECT_FALSE(IsAcceptableRemoteMove(*history.ReplayBoard(), history, PLAYER_REMOTE,
+                                            moves[static_cast<std::size_t>(browsed)]))
+            << moves.size();
+        // The same position in a game whose history ends there is open.
+        CMoveList running;
+        for (int k = 0; k < browsed; ++k) running.Add(moves[static_cast<std::size_t>(k)]);
+        EXPECT_TRUE(IsAcceptableRemoteMove(*running.ReplayBoard(), running, PLAYER_REMOTE,
+                                           moves[static_cast<std::size_t>(browsed)]))
+            << moves.size();
+    }
 }
 
 TEST(GoToMoves, OnlyWithinTheHistoryOfAFinishedGame) {

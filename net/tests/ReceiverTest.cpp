@@ -135,6 +135,29 @@ public:
         RemoteToMove();
         game->AbortGame();
     }
+    // This side (Black) wins with its fourth counter in column D; White played column C.
+    void WonHere() {
+        NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
+        for (std::uint16_t white : {37, 30, 23}) {
+            ClickAndTick();
+            ASSERT_EQ(Receive(BytesOf(Move(white))), 1);
+            Tick();
+        }
+        Click(3);
+        ASSERT_TRUE(game->m_bGameOver);
+        ASSERT_EQ(Count(), 7);
+    }
+    // ... and browsed, as the peer may ask, to a position with the remote side to move: back to
+    // move 5, or to the end, where the last position is shown again.
+    void WonAndBrowsedBack() { BrowseWonGame(5); }
+    void WonAndBrowsedToTheEnd() { BrowseWonGame(7); }
+    void BrowseWonGame(std::uint32_t position) {
+        WonHere();
+        ASSERT_EQ(Receive(BytesOf(GoTo(position))), 1);
+        ASSERT_EQ(Position(), static_cast<int>(position));
+        ASSERT_TRUE(game->IsRemoteToMove());
+        host.peerReady = FALSE;
+    }
     // The host after its wizard: a new game, the waiting dialog up, the peer not ready.
     void HostWaiting() {
         session->SetFlags(SESSION_HOST);
@@ -214,6 +237,10 @@ bool StillRemoteToMove(R, H h, G g) {
 bool FreshGameInStep(R, H h, G g) {
     return g.m_moveList.GetCount() == 0 && g.IsHumanToMove() && h.peerReady;
 }
+// The won game stands as it ended: seven counters, and none on B1.
+bool WonGameStands(R, H, G g) {
+    return g.m_bGameOver && g.m_moveList.GetCount() == 7 && g.GetCells()[36] == CELL_EMPTY;
+}
 
 // A finished game from the sender is browsed here as it is there: over, nobody to move, the
 // history open for navigation, and neither a click nor a tick adds a counter.
@@ -281,6 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"MoveAfterAnAbortOnTheRemoteTurn", &Receiver::AbortedOnTheRemoteTurn,
             [] { return BytesOf(Move(36)); }, 1,
             [](R, H, G g) { return !g.m_bGameOver && g.m_moveList.GetCount() == 4; }},
+        // A decided game browsed to a position with the remote side to move stays decided.
+        Row{"MoveInAWonGameBrowsedBack", &Receiver::WonAndBrowsedBack,
+            [] { return BytesOf(Move(36)); }, 0, WonGameStands},
+        Row{"MoveInAWonGameBrowsedToItsEnd", &Receiver::WonAndBrowsedToTheEnd,
+            [] { return BytesOf(Move(36)); }, 0, WonGameStands},
         Row{"TakeBackInARunningGame", &Receiver::RemoteToMove,
             [] { return BytesOf(NetTakeBackMsg{}); }, 1, StillRemoteToMove},
         Row{"TakeBackInAFinishedGame", &Receiver::Finished,
