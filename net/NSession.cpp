@@ -36,6 +36,7 @@ BOOL CNSession::Open() {
     if (!m_pLink->Create()) return FALSE;
     m_pLink->SetReceiveCallback(&CNSession::OnReceive);
     m_bOpponentJoined = false;
+    m_dwUnansweredGames = 0;
     return TRUE;
 }
 
@@ -96,8 +97,14 @@ BOOL CNSession::Send(const void* record, DWORD size) {
     return m_pLink->Send(m_localPlayer.GetId(), DPID_ALLPLAYERS, const_cast<void*>(record), size);
 }
 
-BOOL CNSession::SendInStep(const void* record, DWORD size) {
+BOOL CNSession::SendNewGame(const void* record, DWORD size) {
     if (!Send(record, size)) return FALSE;
+    ++m_dwUnansweredGames;
+    return TRUE;
+}
+
+BOOL CNSession::SendInStep(const void* record, DWORD size) {
+    if (!SendNewGame(record, size)) return FALSE;
     GameHost().SetPeerReady(TRUE);
     return TRUE;
 }
@@ -152,7 +159,7 @@ BOOL CNSession::SendNewGameSettings(DWORD colour, WORD redFlags, WORD yellowFlag
     m.dwCancelIllegal = static_cast<std::uint32_t>(cancelIllegal);
     m.dwTengenRule = static_cast<std::uint32_t>(tengenRule);
     m.dwHundredStonesRule = static_cast<std::uint32_t>(hundredStonesRule);
-    return Send(m);
+    return SendNewGame(&m, sizeof m);
 }
 
 BOOL CNSession::SendGameState() {
@@ -191,6 +198,9 @@ BOOL CNSession::SendRestart() {
     return SendInStep(&m, sizeof m);
 }
 
-BOOL CNSession::SendReset() { return Send(NetResetMsg{}); }
+BOOL CNSession::SendReset() {
+    const NetResetMsg m;
+    return SendNewGame(&m, sizeof m);
+}
 
 BOOL CNSession::SendFlag() { return Send(NetFlagMsg{}); }

@@ -5,6 +5,7 @@
 // can be used.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,7 @@ public:
     bool IsWaitingForOpponent() const;
 
     // The senders: TRUE when the link took the message; FALSE, sending nothing, while closed.
+    // A new game, a game state, a restart and a reset count until the peer answers them.
     BOOL SendMove(WORD cell);
     BOOL SendGameOver(WORD value, DWORD value2);
     BOOL SendTextChar(char ch, DWORD selStart, DWORD length, DWORD index, DWORD replaceLen);
@@ -76,6 +78,7 @@ public:
     // Starts the local new game first, then tells the peer.
     BOOL SendRestart();
     BOOL SendReset();
+    // The answer to a new game or a game state of the peer's: this copy plays it now.
     BOOL SendFlag();
 
     // The link's receive callback: applies one message of the other copy to the program's
@@ -91,6 +94,9 @@ public:
     DWORD m_dwRemoteValue = 0;       // the last NETMSG_VALUE; nothing reads it
     std::vector<UINT> m_sessionMap;  // wizard row + 1 -> session index
     BOOL m_bWaiting = FALSE;         // the waiting dialog is up
+    // New games and game states this copy sent that the peer has not answered yet: until it
+    // has answered them all, what it sends about a game belongs to the game they replaced.
+    DWORD m_dwUnansweredGames = 0;
 
 private:
     BOOL Send(const void* record, DWORD size);
@@ -98,9 +104,13 @@ private:
     BOOL Send(const Record& record) {
         return Send(&record, sizeof record);
     }
-    // A message after which the peer is in step with this copy's new position: once it is
-    // sent, this copy is ready for the peer too.
+    // A message that replaces the peer's game; it counts until the peer answers it.
+    BOOL SendNewGame(const void* record, DWORD size);
+    // ... after which the peer is in step with this copy's new position: once it is sent,
+    // this copy is ready for the peer too.
     BOOL SendInStep(const void* record, DWORD size);
+    // A message of the peer's that it sent before it learnt of this copy's latest new game.
+    bool IsOfAReplacedGame(std::uint32_t type) const;
     static void EndSession(CNSession& session);
 
     // The host has seen its opponent join since the link was opened.

@@ -1,7 +1,7 @@
 // The receiver: what each message of the other copy does here. Every value the peer sends is
 // checked before it reaches the game; one that no copy in step with this one could send ends
 // the session as if it were lost, so that play goes on against the computer instead of
-// stalling.
+// stalling. What the peer sent about a game this copy has since replaced is dropped.
 #include <cstring>
 
 #include "game/GameFlags.h"
@@ -92,10 +92,37 @@ BOOL ReceiveGameState(CQdpGame& game, const NetStateMsg& m) {
     return TRUE;
 }
 
+// A message of a game this copy has replaced is dropped, but one that no game at all could
+// hold is no more one a copy in step sends than any other forged value.
+bool FitsSomeGame(std::uint32_t type, const void* data) {
+    switch (type) {
+        case NETMSG_MOVE:
+            return Read<NetMoveMsg>(data).wCell < BOARD_CELLS;
+        case NETMSG_GOTOMOVE:
+            return Read<NetGoToMoveMsg>(data).dwMove <= BOARD_CELLS;  // a full board's history
+        case NETMSG_GAMESTATE: {
+            GameRecord r;
+            return ReadGameState(Read<NetStateMsg>(data), r);
+        }
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 bool CNSession::IsWaitingForOpponent() const {
     return (m_dwFlags & SESSION_HOST) != 0 && !m_bOpponentJoined;
+}
+
+// Messages arrive whole and in the order they were sent, and the peer answers each new game
+// as soon as it plays it: until the last answer is in, whatever the peer sent about a game
+// was sent about the one this copy replaced. When both copies send a new game at once, the
+// host's wins: the host drops the joiner's, and the joiner plays the host's and expects no
+// answer to its own.
+bool CNSession::IsOfAReplacedGame(std::uint32_t type) const {
+    if (m_dwUnansweredGames == 0 || !IsAboutAGame(type)) return false;
+    return !ReplacesTheGame(type) || (m_dwFlags & SESSION_HOST) != 0;
 }
 
 // The connection is gone: play goes on against the computer. Nothing here touches the link
@@ -133,12 +160,16 @@ int CNSession::OnReceive(void* data, DWORD size) {
         // Only the opponent the host is waiting for starts the game; a later join is not one.
         if (session->IsWaitingForOpponent()) {
             session->m_bOpponentJoined = true;
+            session->m_dwUnansweredGames = 0;  // what went before reached nobody
             session->CloseWaitDialog();
             game->StartNewGame();
             peerReady = TRUE;
         }
-    } else if (NetMessageSize(type) == size) {
+    } else if (NetMessageSize(type) != size) {
         // A game message shorter or longer than its record is not one this program sends.
+    } else if (session->IsOfAReplacedGame(type)) {
+        accepted = FitsSomeGame(type, data);
+    } else {
         switch (type) {
             case NETMSG_RESET:
             case NETMSG_RESTART:
@@ -201,8 +232,19 @@ int CNSession::OnReceive(void* data, DWORD size) {
             case NETMSG_GAMESTATE:
                 accepted = peerReady = ReceiveGameState(*game, Read<NetStateMsg>(data));
                 break;
+            case NETMSG_FLAG:
+                if (Read<NetFlagMsg>(data).dwValue == NET_ANSWER &&
+                    session->m_dwUnansweredGames > 0)
+                    --session->m_dwUnansweredGames;
+                break;
             default:
-                break;  // NETMSG_FLAG: no part of the program acts on it
+                break;
+        }
+        if (accepted && ReplacesTheGame(type)) {
+            // This copy plays the peer's game now. Only a joiner gets here with a game of its
+            // own unanswered, one that crossed the host's: the host drops that one unanswered.
+            session->m_dwUnansweredGames = 0;
+            session->SendFlag();
         }
     }
     if (!accepted) {

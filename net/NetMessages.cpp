@@ -30,3 +30,31 @@ std::size_t NetMessageSize(std::uint32_t type) {
             return 0;
     }
 }
+
+bool ReplacesTheGame(std::uint32_t type) {
+    switch (type) {
+        case NETMSG_RESET:
+        case NETMSG_RESTART:
+        case NETMSG_STARTGAME:
+        case NETMSG_NEWGAME:
+        case NETMSG_GAMESTATE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsAboutAGame(std::uint32_t type) {
+    switch (type) {
+        case NETMSG_MOVE:
+        case NETMSG_TAKEBACK:
+        case NETMSG_REPLAY:
+        case NETMSG_GAMEOVER:
+        case NETMSG_GOTOSTART:
+        case NETMSG_GOTOEND:
+        case NETMSG_GOTOMOVE:
+            return true;
+        default:
+            return ReplacesTheGame(type);
+    }
+}

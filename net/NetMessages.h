@@ -29,6 +29,9 @@ enum NetMessageType : std::uint32_t {
     NETMSG_RESTART = 0x518,
 };
 
+// The one value of NETMSG_FLAG.
+constexpr std::uint32_t NET_ANSWER = 1;
+
 // The records without fields of their own.
 template <std::uint32_t TYPE>
 struct NetBareMsg {
@@ -77,9 +80,11 @@ struct NetNewGameMsg {
     std::uint32_t dwCancelIllegal = 0;
 };
 
+// The answer to a message that replaced the receiver's game (below): the receiver plays that
+// game now, and everything it sent before this answer belongs to the game it replaced.
 struct NetFlagMsg {
     std::uint32_t dwType = NETMSG_FLAG;
-    std::uint32_t dwValue = 1;
+    std::uint32_t dwValue = NET_ANSWER;
 };
 
 struct NetGoToMoveMsg {
@@ -121,3 +126,10 @@ static_assert(std::endian::native == std::endian::little);
 
 // The size of the record a game message type names; 0 for a number no record uses.
 std::size_t NetMessageSize(std::uint32_t type);
+
+// A new game or a whole game state in place of the receiver's game, which the receiver answers
+// with NETMSG_FLAG once it plays it.
+bool ReplacesTheGame(std::uint32_t type);
+// A message about one game: a move, navigation, the end of a game, or one that replaces the
+// game. Chat text, the value and the answer belong to the session, whatever game is played.
+bool IsAboutAGame(std::uint32_t type);

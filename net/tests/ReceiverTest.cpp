@@ -158,11 +158,33 @@ public:
         ASSERT_TRUE(game->IsRemoteToMove());
         host.peerReady = FALSE;
     }
-    // The host after its wizard: a new game, the waiting dialog up, the peer not ready.
+    // The host has sent a new game in place of the one in which the remote side was to move,
+    // with this side Black again, and the peer has not answered it yet.
+    void NewGameSentOnTheRemoteTurn() {
+        RemoteToMove();
+        session->SetFlags(SESSION_HOST);
+        game->StartNewGame();
+        session->m_dwUnansweredGames = 1;  // as its sender counted it
+        ASSERT_TRUE(game->IsHumanToMove());
+    }
+    // The host has sent the finished game it shows (a loaded one), not yet answered.
+    void WonGameSent() {
+        WonHere();
+        session->SetFlags(SESSION_HOST);
+        session->m_dwUnansweredGames = 1;
+    }
+    // The joiner has sent a new game of its own, not yet answered, when the host's arrives.
+    void JoinerSentANewGame() {
+        RemoteToMove();
+        session->m_dwUnansweredGames = 1;
+    }
+    // The host after its wizard: a new game, the waiting dialog up, the peer not ready. What
+    // it sends while it is alone reaches nobody, and nobody answers it.
     void HostWaiting() {
         session->SetFlags(SESSION_HOST);
         NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
         host.peerReady = FALSE;
+        session->m_dwUnansweredGames = 1;
     }
     // ... and once its opponent has joined and it has made its first move.
     void HostPlaying() {
@@ -237,6 +259,12 @@ bool StillRemoteToMove(R, H h, G g) {
 bool FreshGameInStep(R, H h, G g) {
     return g.m_moveList.GetCount() == 0 && g.IsHumanToMove() && h.peerReady;
 }
+// The new game this side sent is as it began, still waiting for the peer's answer.
+bool NewGameUntouched(R f, H, G g) {
+    return g.m_moveList.GetCount() == 0 && g.IsHumanToMove() &&
+           g.GetPlayerType(SIDE_WHITE) == PLAYER_REMOTE && f.session->m_dwUnansweredGames == 1 &&
+           f.Dialogs().empty();
+}
 // The won game stands as it ended: seven counters, and none on B1.
 bool WonGameStands(R, H, G g) {
     return g.m_bGameOver && g.m_moveList.GetCount() == 7 && g.GetCells()[36] == CELL_EMPTY;
@@ -257,7 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Row{"OpponentJoinsTheWaitingHost", &Receiver::HostWaiting,
             [] { return TypeOnly(DPSYS_CREATEPLAYERORGROUP); }, 1,
-            [](R, H h, G g) { return g.m_bGameStarted && g.IsHumanToMove() && h.peerReady; }},
+            [](R f, H h, G g) {
+                return g.m_bGameStarted && g.IsHumanToMove() && h.peerReady &&
+                       f.session->m_dwUnansweredGames == 0;
+            }},
         Row{"ASecondOpponentChangesNothing", &Receiver::HostPlaying,
             [] { return TypeOnly(DPSYS_CREATEPLAYERORGROUP); }, 1,
             [](R, H, G g) { return g.IsRemoteToMove() && g.m_moveList.GetCount() == 1; }},
@@ -313,6 +344,46 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return BytesOf(Move(36)); }, 0, WonGameStands},
         Row{"MoveInAWonGameBrowsedToItsEnd", &Receiver::WonAndBrowsedToTheEnd,
             [] { return BytesOf(Move(36)); }, 0, WonGameStands},
+        // What the peer sent before it learnt of this side's new game belongs to the old one.
+        Row{"OldGamesMoveAfterOurNewGame", &Receiver::NewGameSentOnTheRemoteTurn,
+            [] { return BytesOf(Move(36)); }, 1, NewGameUntouched},
+        Row{"OldGamesGoToMoveAfterOurNewGame", &Receiver::NewGameSentOnTheRemoteTurn,
+            [] { return BytesOf(GoTo(2)); }, 1, NewGameUntouched},
+        Row{"OldGamesMoveOffTheBoard", &Receiver::NewGameSentOnTheRemoteTurn,
+            [] { return BytesOf(Move(42)); }, 0,
+            [](R, H, G g) { return g.m_moveList.GetCount() == 0; }},
+        Row{"OldGamesGoToMoveBeyondAnyGame", &Receiver::NewGameSentOnTheRemoteTurn,
+            [] { return BytesOf(GoTo(43)); }, 0,
+            [](R, H, G g) { return g.m_moveList.GetCount() == 0; }},
+        // The old game's move is not one added to the finished game this side sent instead.
+        Row{"OldGamesMoveAfterWeSentAFinishedGame", &Receiver::WonGameSent,
+            [] { return BytesOf(Move(36)); }, 1,
+            [](R f, H h, G g) { return WonGameStands(f, h, g) && f.Dialogs().empty(); }},
+        Row{"AJoinersNewGameCrossingTheHosts", &Receiver::NewGameSentOnTheRemoteTurn,
+            [] { return BytesOf(SameRules()); }, 1, NewGameUntouched},
+        Row{"TheHostsNewGameCrossingTheJoiners", &Receiver::JoinerSentANewGame,
+            [] { return BytesOf(SameRules()); }, 1,
+            [](R f, H h, G g) {
+                return g.GetPlayerType(SIDE_BLACK) == PLAYER_REMOTE && g.IsRemoteToMove() &&
+                       g.m_moveList.GetCount() == 0 && h.peerReady &&
+                       f.session->m_dwUnansweredGames == 0;
+            }},
+        Row{"TheAnswerToOurNewGame", &Receiver::NewGameSentOnTheRemoteTurn,
+            [] { return BytesOf(NetFlagMsg{}); }, 1,
+            [](R f, H, G g) {
+                // From now on the peer's moves are of the new game.
+                const bool answered = f.session->m_dwUnansweredGames == 0;
+                f.ClickAndTick();
+                return answered && f.Receive(BytesOf(Move(37))) == 1 &&
+                       g.m_moveList.GetCount() == 2 && g.GetCells()[37] == SIDE_WHITE;
+            }},
+        Row{"AFlagThatIsNoAnswer", &Receiver::NewGameSentOnTheRemoteTurn,
+            [] {
+                NetFlagMsg m;
+                m.dwValue = 2;
+                return BytesOf(m);
+            },
+            1, NewGameUntouched},
         Row{"TakeBackInARunningGame", &Receiver::RemoteToMove,
             [] { return BytesOf(NetTakeBackMsg{}); }, 1, StillRemoteToMove},
         Row{"TakeBackInAFinishedGame", &Receiver::Finished,

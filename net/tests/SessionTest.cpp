@@ -35,6 +35,20 @@ struct Wire {
     }
 };
 
+NetMoveMsg Move(std::uint16_t cell) {
+    NetMoveMsg m;
+    m.wCell = cell;
+    return m;
+}
+
+// The messages the host's receiver has handled so far.
+int g_handled = 0;
+
+int CountAndReceive(void* data, DWORD size) {
+    ++g_handled;
+    return CNSession::OnReceive(data, size);
+}
+
 std::vector<Bytes> g_arrived;
 
 int Collect(void* data, DWORD size) {
@@ -54,6 +68,7 @@ protected:
         session = std::make_unique<CNSession>();
         ASSERT_TRUE(HostGame(*session, SIDE_BLACK));
         EXPECT_EQ(session->GetFlags(), SESSION_HOST | SESSION_PLAYER_CREATED);
+        ASSERT_TRUE(session->GetLink()->SetReceiveCallback(CountAndReceive));
         peer = std::make_unique<CDirectPlayLink>();
         ASSERT_TRUE(JoinGame(*peer, peerPlayer, "White"));
         ASSERT_TRUE(peer->SetReceiveCallback(Collect));
@@ -80,6 +95,32 @@ protected:
             ::Sleep(2);
         }
         return g_arrived;
+    }
+
+    // The host's receiver takes `count` more messages, one a pass as the message loop takes
+    // them, within two seconds.
+    bool ReceiveHere(int count) {
+        const int target = g_handled + count;
+        const DWORD start = ::GetTickCount();
+        while (g_handled < target && ::GetTickCount() - start < 2000) {
+            if (!session->GetLink()->Receive(1)) return false;
+            ::Sleep(2);
+        }
+        return g_handled == target;
+    }
+
+    // A network game in which this copy (Black) has made the first move.
+    void PeerToMove() {
+        NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
+        Click(3);
+        Tick();
+        ASSERT_TRUE(game->IsRemoteToMove());
+    }
+
+    template <class Record>
+    bool PeerSends(const Record& record) {
+        return peer->Send(peerPlayer.GetId(), DPID_ALLPLAYERS, const_cast<Record*>(&record),
+                          sizeof record) != FALSE;
     }
 
     std::unique_ptr<CNSession> session;
@@ -171,19 +212,9 @@ TEST_F(SessionPair, TheGameStateIs1020BytesOfTheGameAsItStands) {
 }
 
 TEST_F(SessionPair, AMoveOfThePeersReachesTheGameAndItsDepartureEndsTheSession) {
-    NewGame(PLAYER_HUMAN, PLAYER_REMOTE);
-    Click(3);
-    Tick();
-    ASSERT_TRUE(game->IsRemoteToMove());
-    NetMoveMsg move;
-    move.wCell = 37;
-    ASSERT_TRUE(peer->Send(peerPlayer.GetId(), 0, &move, sizeof move));
-    // As the message loop does it, one message a pass; the first is the peer's arrival.
-    const DWORD start = ::GetTickCount();
-    while (Count() < 2 && ::GetTickCount() - start < 2000) {
-        ASSERT_TRUE(session->GetLink()->Receive(1));
-        ::Sleep(2);
-    }
+    ASSERT_NO_FATAL_FAILURE(PeerToMove());
+    ASSERT_TRUE(PeerSends(Move(37)));
+    ASSERT_TRUE(ReceiveHere(1));
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(game->GetCells()[37], SIDE_WHITE);
     Tick();
@@ -191,6 +222,7 @@ TEST_F(SessionPair, AMoveOfThePeersReachesTheGameAndItsDepartureEndsTheSession) 
     ModalResponder responder;
     responder.Answer(IDOK);
     peer.reset();
+    const DWORD start = ::GetTickCount();
     bool more = true;
     while (more && ::GetTickCount() - start < 4000) {
         more = session->GetLink()->Receive(1) != FALSE;
@@ -201,6 +233,58 @@ TEST_F(SessionPair, AMoveOfThePeersReachesTheGameAndItsDepartureEndsTheSession) 
     EXPECT_EQ(game->GetPlayerType(SIDE_WHITE), PLAYER_COMPUTER);
     ASSERT_EQ(responder.Seen().size(), 1u);
     EXPECT_EQ(responder.Seen()[0].caption, "Session Lost");
+}
+
+TEST_F(SessionPair, AMoveOfTheOldGameAfterANewOneIsDroppedAndTheNewGameGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(PeerToMove());
+    // The peer moves before the host's new game has reached it ...
+    ASSERT_TRUE(PeerSends(Move(37)));
+    // ... in which the peer plays Black: its old move would be a legal first move.
+    game->SetPlayerType(SIDE_BLACK, PLAYER_REMOTE);
+    game->SetPlayerType(SIDE_WHITE, PLAYER_HUMAN);
+    ASSERT_TRUE(session->SendNewGameSettings(SIDE_WHITE, 9, 9, TRUE, FALSE, FALSE));
+    game->StartNewGame();
+    ASSERT_TRUE(ReceiveHere(1));
+    EXPECT_NE(session->GetLink(), nullptr);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(game->IsRemoteToMove());
+
+    // The peer takes the new game, answers it and makes its first move there.
+    const auto& arrived = Arrived(1);
+    ASSERT_EQ(arrived.size(), 1u);
+    ASSERT_EQ(arrived[0].size(), sizeof(NetNewGameMsg));
+    EXPECT_EQ(Bytes(arrived[0].begin(), arrived[0].begin() + 4), Wire{}.U32(0x50E).bytes);
+    ASSERT_TRUE(PeerSends(NetFlagMsg{}));
+    ASSERT_TRUE(PeerSends(Move(38)));
+    ASSERT_TRUE(ReceiveHere(2));
+    EXPECT_NE(session->GetLink(), nullptr);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(game->GetCells()[38], SIDE_BLACK);
+}
+
+TEST_F(SessionPair, EachGameThePeerSendsIsAnsweredOnceThisCopyPlaysIt) {
+    for (int side : {SIDE_BLACK, SIDE_WHITE}) game->SetRuleFlags(side, 9);
+    game->SetCancelIllegal(TRUE);
+    game->SetTengenRule(FALSE);
+    game->SetHundredStonesRule(FALSE);
+    NetNewGameMsg sameRules;  // no rules question
+    sameRules.wRedRuleFlags = sameRules.wYellowRuleFlags = 9;
+    sameRules.dwCancelIllegal = 1;
+    NetStateMsg state;  // the peer's new game as a whole state, the peer on side 0
+    state.dwCurrentPlayer = SIDE_BLACK;
+    state.dwPlayerType0 = PLAYER_HUMAN;
+    state.dwPlayerType1 = PLAYER_REMOTE;
+    CMoveList().WriteImage(std::span<std::uint8_t, CMoveList::IMAGE_SIZE>(state.moveList));
+    for (int i = 0; i < BOARD_CELLS; ++i) state.cells[i] = CELL_EMPTY;
+    BoardInit(&state.board);
+    ASSERT_TRUE(PeerSends(sameRules));
+    ASSERT_TRUE(PeerSends(NetRestartMsg{}));
+    ASSERT_TRUE(PeerSends(state));
+    ASSERT_TRUE(ReceiveHere(3));
+    ASSERT_NE(session->GetLink(), nullptr);  // the state was taken
+    const auto& arrived = Arrived(3);
+    ASSERT_EQ(arrived.size(), 3u);
+    for (const Bytes& answer : arrived) EXPECT_EQ(answer, Wire{}.U32(0x50F).U32(1).bytes);
 }
 
 TEST_F(SessionPair, ClosingEndsTheLinkTurnsTheRemoteSideIntoTheComputerAndClosesTheChat) {
