@@ -24,3 +24,8 @@ std::size_t RoomInPane(std::size_t paneLength, TextRange range, std::size_t limi
     const std::size_t kept = paneLength - (range.end - range.start);
     return limit > kept ? limit - kept : 0;
 }
+
+void ReceivedChatText::Take(std::uint32_t index, std::uint8_t ch) {
+    if (index == 0) m_text.clear();
+    if (ch != 0 && m_text.size() < LIMIT) m_text += static_cast<char>(ch);
+}

@@ -8,6 +8,7 @@
 #include "game/GameHost.h"
 #include "game/GameStrings.h"
 #include "game/QdpGame.h"
+#include "net/ChatText.h"
 #include "net/NSession.h"
 #include "net/NetGameDialogs.h"
 #include "net/NetMessages.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-// The chat text being received, kept from one text to the next: a text whose first character
-// went missing is appended to the one before.
-CString s_receivedText;
-// More than an edit pane's default limit can ever show; a peer that never starts a new text
-// must not grow this copy's memory without end.
-constexpr int MAX_RECEIVED_TEXT = 0x10000;
+ReceivedChatText s_receivedText;
 
 template <class Record>
 Record Read(const void* data) {
@@ -32,11 +28,9 @@ Record Read(const void* data) {
 
 void ReceiveText(CNSession& session, const NetTextMsg& m) {
     session.ShowChatWindow();
-    if (m.dwIndex == 0) s_receivedText.Empty();
-    if (m.chChar != 0 && s_receivedText.GetLength() < MAX_RECEIVED_TEXT)
-        s_receivedText += static_cast<char>(m.chChar);
+    s_receivedText.Take(m.dwIndex, m.chChar);
     if (m.dwLength == m.dwIndex + 1)
-        session.ShowRemoteText(s_receivedText, m.dwSelStart, m.dwReplaceLen);
+        session.ShowRemoteText(s_receivedText.Text().c_str(), m.dwSelStart, m.dwReplaceLen);
 }
 
 // The three rule flags arrive as 32-bit words; any value but 0 counts as set, so that the game

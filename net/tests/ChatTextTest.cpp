@@ -88,4 +88,18 @@ TEST(ReceivedText, IsCutWhereThePaneIsFull) {
     EXPECT_EQ(RoomInPane(120, {0, 10}, 100), 0u);  // a pane already over its limit
 }
 
+TEST(ReceivedText, GrowsUntilANewTextStartsAndNoFurtherThanItsLimit) {
+    ReceivedChatText text;
+    text.Take(0, 'a');
+    text.Take(1, 0);  // nothing to add
+    text.Take(2, 'b');
+    EXPECT_EQ(text.Text(), "ab");
+    // A peer that never starts a new text: one character more than the limit, and then more.
+    for (std::uint32_t i = 3; i < ReceivedChatText::LIMIT + 100; ++i) text.Take(i, 'c');
+    EXPECT_EQ(text.Text().size(), ReceivedChatText::LIMIT);
+    EXPECT_EQ(text.Text().substr(0, 3), "abc");
+    text.Take(0, 'd');
+    EXPECT_EQ(text.Text(), "d");
+}
+
 }  // namespace
