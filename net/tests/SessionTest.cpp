@@ -66,6 +66,10 @@ protected:
         g_arrived.clear();
         AnswerHostPrompt(UseFreePort());
         session = std::make_unique<CNSession>();
+        // Left from a game this copy joined before it hosted this one: that game's host,
+        // whose id is no opponent's here. A message sent to it instead of to all players
+        // fails, where a fresh record's id 0 would be all players' own.
+        session->m_remotePlayer.m_id = EARLIER_HOSTS_PLAYER;
         ASSERT_TRUE(HostGame(*session, SIDE_BLACK));
         EXPECT_EQ(session->GetFlags(), SESSION_HOST | SESSION_PLAYER_CREATED);
         ASSERT_TRUE(session->GetLink()->SetReceiveCallback(CountAndReceive));
@@ -122,6 +126,8 @@ protected:
         return peer->Send(peerPlayer.GetId(), DPID_ALLPLAYERS, const_cast<Record*>(&record),
                           sizeof record) != FALSE;
     }
+
+    static constexpr DPID EARLIER_HOSTS_PLAYER = 2;
 
     std::unique_ptr<CNSession> session;
     std::unique_ptr<CDirectPlayLink> peer;
