@@ -8,6 +8,7 @@
 #include "game/GameHost.h"
 #include "game/GameStrings.h"
 #include "game/QdpGame.h"
+#include "game/RuleFlag.h"
 #include "net/ChatText.h"
 #include "net/NSession.h"
 #include "net/NetGameDialogs.h"
@@ -33,21 +34,20 @@ void ReceiveText(CNSession& session, const NetTextMsg& m) {
         session.ShowRemoteText(s_receivedText.Text().c_str(), m.dwSelStart, m.dwReplaceLen);
 }
 
-// The three rule flags arrive as 32-bit words; any value but 0 counts as set, so that the game
-// (and a game saved from it later) holds only 0 or 1.
+// The three rule flags arrive as 32-bit words, folded as a session description's are.
 void ReceiveNewGame(CQdpGame& game, const NetNewGameMsg& m) {
-    const BOOL hundredStones = m.dwHundredStonesRule != 0;
-    const BOOL tengen = m.dwTengenRule != 0;
-    const BOOL cancelIllegal = m.dwCancelIllegal != 0;
+    const BOOL hundredStones = FoldRuleFlag(m.dwHundredStonesRule);
+    const BOOL tengen = FoldRuleFlag(m.dwTengenRule);
+    const BOOL cancelIllegal = FoldRuleFlag(m.dwCancelIllegal);
     // This copy plays the colour the sender does not.
     const bool senderBlack = m.dwColour == 0;
     game.SetPlayerType(SIDE_WHITE, senderBlack ? PLAYER_HUMAN : PLAYER_REMOTE);
     game.SetPlayerType(SIDE_BLACK, senderBlack ? PLAYER_REMOTE : PLAYER_HUMAN);
     const bool rulesChanged = game.GetRuleFlags(SIDE_WHITE) != m.wYellowRuleFlags ||
                               game.GetRuleFlags(SIDE_BLACK) != m.wRedRuleFlags ||
-                              (game.GetHundredStonesRule() != 0) != hundredStones ||
-                              (game.GetTengenRule() != 0) != tengen ||
-                              (game.GetCancelIllegal() != 0) != cancelIllegal;
+                              FoldRuleFlag(game.GetHundredStonesRule()) != hundredStones ||
+                              FoldRuleFlag(game.GetTengenRule()) != tengen ||
+                              FoldRuleFlag(game.GetCancelIllegal()) != cancelIllegal;
     game.SetRuleFlags(SIDE_WHITE, m.wYellowRuleFlags);
     game.SetRuleFlags(SIDE_BLACK, m.wRedRuleFlags);
     game.SetHundredStonesRule(hundredStones);
