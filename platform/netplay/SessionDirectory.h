@@ -7,6 +7,7 @@
 // connection, and a client that says nothing is dropped after kHelloTime.
 #pragma once
 
+#include "platform/netplay/PlayerIds.h"
 #include "platform/netplay/Socket.h"
 
 #include <windows.h>
@@ -17,9 +18,6 @@
 namespace netplay {
 
 constexpr DWORD kHelloTime = 3000;  // ms a new connection has to introduce itself
-// Players of one session, both copies' together: a copy that announces or creates more is
-// not one of ours, and its connection ends before it can fill this copy's memory.
-constexpr size_t kMaxPlayers = 16;
 
 enum Request : DWORD { kRequestDescribe = 1, kRequestJoin = 2 };
 enum RefuseReason : DWORD { kRefuseNoSession = 1, kRefuseFull = 2 };

@@ -61,8 +61,8 @@ public:
     SessionInfo session;
     std::vector<SessionPlayer> players;
     PeerState peer = PeerState::kNone;
-    DWORD nextId = 2;     // the next id for a player of this copy (0 and 1 are DirectPlay's)
-    DWORD joinCount = 0;  // a host's joiners so far; each gets ids of its own
+    DWORD nextId = kFirstPlayerId;  // the next id for a player of this copy
+    DWORD joins = 0;                // a host's joiners so far; each gets ids of its own
     std::deque<InboxMessage> inbox;
     size_t inboxBytes = 0;
     std::vector<BYTE> outbox;

@@ -199,8 +199,7 @@ bool CSocketThread::Worker::Answer(Pending& pending, const Frame& frame) {
         } else if (m_session->peer == PeerState::kJoined) {
             reply = RefuseFrame(kRefuseFull);
         } else {
-            // each joiner's players get ids of their own, apart from the host's
-            const DWORD firstId = (++m_session->joinCount << 16) | 2;
+            const DWORD firstId = JoinerFirstId(++m_session->joins);
             reply = DescriptionFrames(m_session->Describe(), kFrameAccept, firstId);
             m_session->peer = PeerState::kJoined;
             joined = true;
