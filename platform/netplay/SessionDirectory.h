@@ -4,7 +4,8 @@
 // session's instance GUID. The host answers a description with its session, each of its
 // players and an end mark, then closes; a join with the same description and either an
 // acceptance (the connection then carries the game) or a refusal. Anything else closes the
-// connection, and a client that says nothing is dropped after kHelloTime.
+// connection, and a client that says nothing is dropped after kHelloTime, or sooner when
+// newer connections need its place.
 #pragma once
 
 #include "platform/netplay/PlayerIds.h"

@@ -124,6 +124,8 @@ private:
     CSocket m_listener;
     CWsaEvent m_listenEvent;
     std::optional<Connection> m_peer;
+    // when a host accepted its joiner, until the joiner has created its player
+    std::optional<DWORD> m_acceptedWithoutPlayer;
     std::vector<std::unique_ptr<Pending>> m_pending;
     HANDLE m_stop;
 };
@@ -156,9 +158,11 @@ void CSocketThread::Worker::AcceptNew() {
     for (int i = 0; i < 16; ++i) {
         CSocket socket(accept(m_listener.get(), nullptr, nullptr));
         if (!socket.valid()) return;
-        // beyond the limit a connection is closed at once: the session's own is unharmed
-        if (m_pending.size() < kMaxPending)
-            m_pending.push_back(std::make_unique<Pending>(std::move(socket)));
+        // every place taken: the connection that has waited longest makes room, so that
+        // whoever holds all of them cannot keep a real joiner out for long (the session's
+        // own connection is not among them)
+        if (m_pending.size() >= kMaxPending) m_pending.erase(m_pending.begin());
+        m_pending.push_back(std::make_unique<Pending>(std::move(socket)));
     }
 }
 
@@ -211,6 +215,7 @@ bool CSocketThread::Worker::Answer(Pending& pending, const Frame& frame) {
         return false;
     }
     m_peer.emplace(std::move(pending.connection));
+    m_acceptedWithoutPlayer = GetTickCount();
     return true;
 }
 
@@ -233,7 +238,10 @@ void CSocketThread::Worker::ServicePeer() {
         std::lock_guard<std::mutex> guard(m_session->lock);
         backlog = backlog || m_session->inboxBytes > kMaxBacklog;
     }
-    if (!open || result == FrameAssembler::Result::kBad || backlog ||
+    // a joiner that only keeps its seat warm would leave the host waiting for nobody
+    const bool seatHeld =
+        m_acceptedWithoutPlayer && Elapsed(*m_acceptedWithoutPlayer, kFirstPlayerTime);
+    if (!open || result == FrameAssembler::Result::kBad || backlog || seatHeld ||
         Elapsed(m_peer->LastReceive(), kSilenceTime))
         PeerLost();
 }
@@ -263,6 +271,7 @@ bool CSocketThread::Worker::HandlePeerFrame(const Frame& frame) {
                 session.players.size() >= kMaxPlayers)
                 return false;
             session.AddPlayer(player);
+            m_acceptedWithoutPlayer.reset();
             session.Deliver(CreatePlayerMessage(player.info,
                                                 static_cast<DWORD>(session.players.size()),
                                                 session.FirstLocalPlayer()));
@@ -275,6 +284,7 @@ bool CSocketThread::Worker::HandlePeerFrame(const Frame& frame) {
 
 void CSocketThread::Worker::PeerLost() {
     m_peer.reset();
+    m_acceptedWithoutPlayer.reset();
     std::lock_guard<std::mutex> guard(m_session->lock);
     SharedSession& session = *m_session;
     session.outbox.clear();

@@ -12,7 +12,9 @@ namespace netplay {
 
 constexpr DWORD kKeepAliveTime = 2000;  // ms of quiet after which a keep-alive goes out
 constexpr DWORD kSilenceTime = 10000;   // ms without a byte from the other copy: it is gone
-constexpr size_t kMaxPending = 8;       // connections still introducing themselves
+// Connections still introducing themselves; a newer one takes the place of the oldest.
+constexpr size_t kMaxPending = 8;
+constexpr DWORD kFirstPlayerTime = 5000;  // ms a host's joiner has to create its player
 // More than this unsent (the other copy does not read) or unreceived (this one does not)
 // and the other copy counts as gone.
 constexpr size_t kMaxBacklog = 256 * 1024;

@@ -1,11 +1,15 @@
 // Copies that do not keep to the protocol: clients that send garbage, too long a frame or
-// nothing leave the host's session unharmed; a host that breaks the protocol or falls
+// nothing, that hold every place for newcomers or a seat they never fill, leave the host's
+// session unharmed and open to a real joiner; a host that breaks the protocol or falls
 // silent ends the joiner's session, as its departure would.
 #include "platform/netplay/SessionDirectory.h"
+#include "platform/netplay/SocketThread.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -13,32 +17,91 @@ using namespace netplay;
 
 namespace {
 
+sockaddr_in Loopback(WORD port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+}
+
 // A connection to the host that is not one of the program's.
 class RawClient {
 public:
-    explicit RawClient(WORD port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        m_socket = ConnectWithin(address, GetTickCount() + 1000);
-    }
+    explicit RawClient(WORD port)
+        : m_socket(ConnectWithin(Loopback(port), GetTickCount() + 1000)) {}
+    // A connection already open, with what has arrived on it so far.
+    RawClient(CSocket socket, FrameAssembler received)
+        : m_socket(std::move(socket)), m_received(std::move(received)) {}
     bool Connected() const { return m_socket.valid(); }
     void Send(const std::vector<BYTE>& bytes) {
         SendWithin(m_socket, bytes, GetTickCount() + 1000);
     }
-    // Whether the host closed the connection within that time.
-    bool ClosedWithin(DWORD milliseconds) {
+    // Whether the host closed the connection within that time. One that keeps alive sends a
+    // keep-alive every second meanwhile, as a copy in a game does.
+    bool ClosedWithin(DWORD milliseconds, bool keepAlive = false) {
         const DWORD deadline = GetTickCount() + milliseconds;
-        FrameAssembler assembler;
         Frame frame;
-        while (ReceiveFrameWithin(m_socket, assembler, frame, deadline)) {
+        while (TimeLeft(deadline) > 0) {
+            if (keepAlive) Send(FrameWriter(kFrameKeepAlive).Frame());
+            const DWORD step = GetTickCount() + std::min<DWORD>(TimeLeft(deadline), 1000);
+            while (ReceiveFrameWithin(m_socket, m_received, frame, step)) {
+            }
+            if (TimeLeft(step) > 0) return true;  // the stream ended before the second did
         }
-        return TimeLeft(deadline) > 0;
+        return false;
     }
 
 private:
     CSocket m_socket;
+    FrameAssembler m_received;
+};
+
+// Connections that hold every place the host keeps for newcomers and, like a client bent on
+// keeping others out, make a new one each time the host drops one (for 20 s at most).
+class Holders {
+public:
+    explicit Holders(WORD port) : m_address(Loopback(port)) {
+        for (CSocket& socket : m_sockets) {
+            socket = Connect();
+            m_connected = m_connected && socket.valid();
+        }
+        m_thread = std::thread([this] { Hold(); });
+    }
+    ~Holders() {
+        m_done = true;
+        m_thread.join();
+    }
+    // Whether every place was taken at the start.
+    bool Connected() const { return m_connected; }
+
+private:
+    CSocket Connect() const { return ConnectWithin(m_address, GetTickCount() + 1000); }
+
+    void Hold() {
+        const DWORD start = GetTickCount();
+        while (!m_done && GetTickCount() - start < 20000) {
+            fd_set dropped;
+            FD_ZERO(&dropped);
+            for (CSocket& socket : m_sockets) {
+                if (!socket.valid()) socket = Connect();
+                if (socket.valid()) FD_SET(socket.get(), &dropped);
+            }
+            timeval wait{0, 10000};
+            if (select(0, &dropped, nullptr, nullptr, &wait) <= 0) continue;
+            for (CSocket& socket : m_sockets) {
+                char byte;
+                if (FD_ISSET(socket.get(), &dropped) && recv(socket.get(), &byte, 1, 0) <= 0)
+                    socket = Connect();
+            }
+        }
+    }
+
+    const sockaddr_in m_address;
+    bool m_connected = true;
+    std::array<CSocket, kMaxPending> m_sockets;  // once started, only the holders' thread's
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
 };
 
 std::vector<BYTE> Header(DWORD length, DWORD kind) {
@@ -108,6 +171,53 @@ TEST_F(Protocol, ClientsThatDoNotSpeakItLeaveTheHostsSessionUnharmed) {
     EXPECT_EQ(atHost.Type(), 0x503u);
     TestCopy third;
     EXPECT_EQ(third.Enumerate().size(), 1u);
+}
+
+TEST_F(Protocol, AJoinerGetsThroughWhileOthersHoldEveryPlaceForNewcomers) {
+    TestCopy host;
+    ASSERT_EQ(host.Host(), DP_OK);
+    host.CreatePlayer("Black");
+    const Holders holders(m_port);
+    ASSERT_TRUE(holders.Connected());
+    TestCopy joiner;
+    int tries = 0;
+    HRESULT joined = DPERR_NOSESSIONS;
+    while (joined != DP_OK && tries < 5) {
+        ++tries;
+        joined = joiner.Join();
+    }
+    ASSERT_EQ(joined, DP_OK) << "a join within " << tries << " tries";
+    RecordProperty("tries", tries);
+    joiner.CreatePlayer("White");
+    Received created;
+    ASSERT_TRUE(host.ReceiveWithin(2000, created)) << "the host being told of the joiner's player";
+    EXPECT_EQ(created.Type(), static_cast<DWORD>(DPSYS_CREATEPLAYERORGROUP));
+}
+
+TEST_F(Protocol, AJoinerThatCreatesNoPlayerGivesItsSeatUpToTheNext) {
+    TestCopy host;
+    ASSERT_EQ(host.Host(), DP_OK);
+    host.CreatePlayer("Black");
+    TestCopy finder;
+    const std::vector<FoundSession> found = finder.Enumerate();
+    ASSERT_EQ(found.size(), 1u);
+    JoinResult seat = JoinSession(Loopback(m_port), kTestApplication, found[0].desc.guidInstance,
+                                  GetTickCount() + 2000);
+    ASSERT_EQ(seat.hr, DP_OK);
+    const DWORD start = GetTickCount();
+    RawClient squatter(std::move(seat.socket), std::move(seat.assembler));
+    EXPECT_TRUE(squatter.ClosedWithin(kFirstPlayerTime + 1500, true))
+        << "the host dropping a joiner that keeps alive but creates no player";
+    const DWORD held = GetTickCount() - start;
+    RecordProperty("held_ms", static_cast<int>(held));
+    EXPECT_GE(held, kFirstPlayerTime - 1000) << "the joiner's time to create its player";
+
+    TestCopy joiner;
+    ASSERT_EQ(joiner.Join(), DP_OK);
+    joiner.CreatePlayer("White");
+    Received created;
+    ASSERT_TRUE(host.ReceiveWithin(2000, created)) << "the host being told of the joiner's player";
+    EXPECT_EQ(created.Type(), static_cast<DWORD>(DPSYS_CREATEPLAYERORGROUP));
 }
 
 // A host of our making: it answers one description and one join like a real one (its
