@@ -1,6 +1,6 @@
 // Two copies of the program in one process, each with its own transport, over 127.0.0.1:
-// the provider, finding and joining a session, players, messages in order and whole, the
-// end of the other copy, and clients that do not speak the protocol.
+// the provider, finding and joining a session, players, messages in order and whole, a
+// long pause in the game, and the end of the other copy.
 #include "platform/netplay/tests/TransportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +255,21 @@ TEST_F(Game, AThirdCopyIsRefusedAndTheGameGoesOn) {
     EXPECT_EQ(move.Type(), 0x502u);
     Received none;
     EXPECT_FALSE(host.ReceiveWithin(100, none));
+}
+
+TEST_F(Game, CopiesLeftIdlePastTheSilenceLimitStayInTheirSession) {
+    // no move and no chat for longer than a copy may hear nothing, as a player thinking
+    Received message;
+    EXPECT_FALSE(host.ReceiveWithin(netplay::kSilenceTime * 3 / 2, message))
+        << "the host received type 0x" << std::hex << message.Type() << " while idle";
+    EXPECT_FALSE(joiner.ReceiveWithin(0, message))
+        << "the joiner received type 0x" << std::hex << message.Type() << " while idle";
+    ASSERT_EQ(host.Send(black, MessageOfSize(0x502, 8)), DP_OK);
+    ASSERT_EQ(joiner.Send(white, MessageOfSize(0x503, 8)), DP_OK);
+    ASSERT_TRUE(joiner.ReceiveWithin(2000, message)) << "the host's move after the pause";
+    EXPECT_EQ(message.Type(), 0x502u);
+    ASSERT_TRUE(host.ReceiveWithin(2000, message)) << "the joiner's move after the pause";
+    EXPECT_EQ(message.Type(), 0x503u);
 }
 
 TEST_F(Game, AReleasedHostEndsTheJoinersSessionAfterItsLastMessages) {
