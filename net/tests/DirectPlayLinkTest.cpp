@@ -177,6 +177,18 @@ protected:
         m_white.SetShortName("White");
         ASSERT_TRUE(m_joiner->CreatePlayer(&m_white, nullptr, 0));
         ASSERT_NE(m_white.GetId(), 0u);
+
+        // the host's notice of White wakes this thread too: taken here, it cannot pass for
+        // one of the moves that a test counts
+        ASSERT_TRUE(m_host->SetReceiveCallback(Collect));
+        ReceiveUntil(m_host, 1, 1);
+        ASSERT_EQ(g_delivered.messages.size(), 1u) << "the host's notice of the joiner's player";
+        DPMSG_CREATEPLAYERORGROUP created;
+        ASSERT_GE(g_delivered.messages[0].size(), sizeof created);
+        memcpy(&created, g_delivered.messages[0].data(), sizeof created);
+        EXPECT_EQ(created.dwType, static_cast<DWORD>(DPSYS_CREATEPLAYERORGROUP));
+        EXPECT_EQ(created.dpId, m_white.GetId());
+        g_delivered.messages.clear();
     }
     void TearDown() override {
         delete m_host;
@@ -184,7 +196,7 @@ protected:
     }
 
     // Sends count messages of 8 bytes, numbered, from the host, and waits until all have
-    // arrived: each arrival posts a wake-up to this thread.
+    // arrived: each arrival posts a wake-up to this thread, and nothing else does by now.
     void SendMoves(DWORD count) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -194,12 +206,14 @@ protected:
             ASSERT_TRUE(m_host->Send(m_black.GetId(), 0, move, sizeof move));
         }
         const DWORD start = GetTickCount();
-        for (DWORD woken = 0; woken < count && GetTickCount() - start < 2000;) {
+        DWORD woken = 0;
+        while (woken < count && GetTickCount() - start < 2000) {
             if (PeekMessageA(&msg, nullptr, WM_NULL, WM_NULL, PM_REMOVE))
                 ++woken;
             else
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_POSTMESSAGE);
         }
+        ASSERT_EQ(woken, count) << "the moves' arrival at the joiner";
     }
 
     // Receives with maxCount until the callback has seen that many messages in all.
@@ -247,14 +261,11 @@ TEST_F(LinkPair, ACallbackThatDeletesTheLinkEndsTheReceivingCleanly) {
     EXPECT_EQ(g_delivered.deleteLink, nullptr);
 
     // the host learns that its opponent has gone
-    ASSERT_TRUE(m_host->SetReceiveCallback(Collect));
     g_delivered.messages.clear();
-    ReceiveUntil(m_host, 1, 2);
-    ASSERT_EQ(g_delivered.messages.size(), 2u);
+    ReceiveUntil(m_host, 1, 1);
+    ASSERT_EQ(g_delivered.messages.size(), 1u) << "the host's notice of the joiner's leaving";
     DWORD type = 0;
     memcpy(&type, g_delivered.messages[0].data(), sizeof type);
-    EXPECT_EQ(type, static_cast<DWORD>(DPSYS_CREATEPLAYERORGROUP));
-    memcpy(&type, g_delivered.messages[1].data(), sizeof type);
     EXPECT_EQ(type, static_cast<DWORD>(DPSYS_DESTROYPLAYERORGROUP));
 }
 
