@@ -1,8 +1,9 @@
 // The host-address prompt: the real dialog offers "localhost" the first time and the address
-// chosen last after that, keeps what OK takes in the program's profile, and a test's own
-// answer replaces the dialog.
+// chosen last after that, keeps what OK takes in the program's profile (but not an empty
+// answer), and a test's own answer replaces the dialog; the ports an address may name.
 #include "platform/framework/Framework.h"
 #include "platform/netplay/HostPrompt.h"
+#include "platform/netplay/Socket.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -112,6 +113,40 @@ TEST(HostPrompt, ATestsAnswerReplacesTheDialog) {
     EXPECT_EQ(address, "127.0.0.1");
     EXPECT_EQ(app.GetProfileString("Network", "Host Address"), "127.0.0.1");
     netplay::SetHostPrompt(nullptr);
+}
+
+TEST(HostPrompt, AnEmptyOrBlankAnswerKeepsTheStoredAddress) {
+    PromptApp app;
+    app.WriteProfileString("Network", "Host Address", "gamehost:2400");
+    for (const char* answer : {"", "   "}) {
+        netplay::SetHostPrompt([answer](CString& address) {
+            address = answer;
+            return TRUE;
+        });
+        CString address;
+        netplay::AskHostAddress(address);
+        EXPECT_EQ(app.GetProfileString("Network", "Host Address").str(), "gamehost:2400")
+            << "after the answer \"" << answer << "\"";
+    }
+    netplay::SetHostPrompt(nullptr);
+}
+
+TEST(HostPrompt, AnAddressNamesAPortUpTo65535) {
+    WSADATA data;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
+    const struct {
+        const char* address;
+        int port;  // 0: refused
+    } rows[] = {
+        {"127.0.0.1:65535", 65535},
+        {"127.0.0.1:65536", 0},
+        {"127.0.0.1:70000", 0},
+    };
+    for (const auto& row : rows) {
+        const std::optional<sockaddr_in> found = netplay::ResolveHostAddress(row.address);
+        EXPECT_EQ(found ? ntohs(found->sin_port) : 0, row.port) << row.address;
+    }
+    WSACleanup();
 }
 
 }  // namespace

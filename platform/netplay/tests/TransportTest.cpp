@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -91,6 +92,24 @@ TEST_F(Transport, EnumerationReportsTheHostsSessionThenTheTimeOut) {
     std::vector<FoundSession> other = joiner.Enumerate();
     ASSERT_EQ(other.size(), 1u);
     EXPECT_FALSE(IsEqualGUID(other[0].desc.guidInstance, desc.guidInstance));
+}
+
+TEST_F(Transport, ASessionNameComesThroughUpToTheLongestThatIsSent) {
+    const struct {
+        size_t given;
+        size_t listed;
+    } rows[] = {{254, 254}, {255, 255}, {256, 255}};
+    for (const auto& row : rows) {
+        AnswerHostPrompt(UseFreePort());
+        std::string name(row.given, ' ');
+        for (size_t i = 0; i < name.size(); ++i) name[i] = static_cast<char>('a' + i % 26);
+        TestCopy host;
+        TestCopy joiner;
+        ASSERT_EQ(host.Host(name.c_str()), DP_OK) << row.given;
+        const std::vector<FoundSession> found = joiner.Enumerate();
+        ASSERT_EQ(found.size(), 1u) << "a session named with " << row.given << " bytes";
+        EXPECT_EQ(found[0].name, name.substr(0, row.listed)) << row.given;
+    }
 }
 
 struct PlayerSeen {
