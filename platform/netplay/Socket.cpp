@@ -101,6 +101,8 @@ CSocket ListenOn(WORD port) {
     return socket;
 }
 
+bool ConnectionWaiting(const CSocket& listener) { return WaitFor(listener, false, GetTickCount()); }
+
 CSocket ConnectWithin(const sockaddr_in& address, DWORD deadline) {
     CSocket socket(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
     if (!socket.valid()) return socket;

@@ -65,6 +65,9 @@ private:
 // already taken is never shared).
 CSocket ListenOn(WORD port);
 
+// Whether a connection waits on the listening socket to be accepted.
+bool ConnectionWaiting(const CSocket& listener);
+
 // A connected socket, or invalid when the host refuses or does not answer in time.
 CSocket ConnectWithin(const sockaddr_in& address, DWORD deadline);
 

@@ -156,11 +156,17 @@ void CSocketThread::Worker::AcceptNew() {
     WSANETWORKEVENTS events;
     WSAEnumNetworkEvents(m_listener.get(), m_listenEvent.get(), &events);
     for (int i = 0; i < 16; ++i) {
+        // Every place taken: the connection that has waited longest makes room, so that
+        // whoever holds all of them cannot keep a real joiner out for long (the session's own
+        // connection is not among them). It goes only once it has had kPlaceTime to speak, or
+        // a holder that connects again at once would push a newcomer out before it could;
+        // until then the newcomer waits its turn in the listening socket's queue.
+        if (m_pending.size() >= kMaxPending &&
+            (!ConnectionWaiting(m_listener) ||
+             !Elapsed(m_pending.front()->connection.Opened(), kPlaceTime)))
+            return;
         CSocket socket(accept(m_listener.get(), nullptr, nullptr));
         if (!socket.valid()) return;
-        // every place taken: the connection that has waited longest makes room, so that
-        // whoever holds all of them cannot keep a real joiner out for long (the session's
-        // own connection is not among them)
         if (m_pending.size() >= kMaxPending) m_pending.erase(m_pending.begin());
         m_pending.push_back(std::make_unique<Pending>(std::move(socket)));
     }

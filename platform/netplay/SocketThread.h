@@ -12,8 +12,10 @@ namespace netplay {
 
 constexpr DWORD kKeepAliveTime = 2000;  // ms of quiet after which a keep-alive goes out
 constexpr DWORD kSilenceTime = 10000;   // ms without a byte from the other copy: it is gone
-// Connections still introducing themselves; a newer one takes the place of the oldest.
+// Connections still introducing themselves; a newer one takes the place of the oldest, once
+// that one has had kPlaceTime ms.
 constexpr size_t kMaxPending = 8;
+constexpr DWORD kPlaceTime = 500;
 constexpr DWORD kFirstPlayerTime = 5000;  // ms a host's joiner has to create its player
 // More than this unsent (the other copy does not read) or unreceived (this one does not)
 // and the other copy counts as gone.

@@ -37,6 +37,10 @@ public:
     void Send(const std::vector<BYTE>& bytes) {
         SendWithin(m_socket, bytes, GetTickCount() + 1000);
     }
+    // The next frame from the host, waiting at most that long; false when none came.
+    bool ReceiveWithin(DWORD milliseconds, Frame& frame) {
+        return ReceiveFrameWithin(m_socket, m_received, frame, GetTickCount() + milliseconds);
+    }
     // Whether the host closed the connection within that time. One that keeps alive sends a
     // keep-alive every second meanwhile, as a copy in a game does.
     bool ClosedWithin(DWORD milliseconds, bool keepAlive = false) {
@@ -179,6 +183,18 @@ TEST_F(Protocol, AJoinerGetsThroughWhileOthersHoldEveryPlaceForNewcomers) {
     host.CreatePlayer("Black");
     const Holders holders(m_port);
     ASSERT_TRUE(holders.Connected());
+    // a newcomer that is slow to speak still has its place when it does, however fast the
+    // holders make their connections again
+    RawClient slow(m_port);
+    ASSERT_TRUE(slow.Connected());
+    Sleep(100);  // the newcomer's slowness
+    Hello describe;
+    describe.application = kTestApplication;
+    slow.Send(HelloFrame(describe));
+    Frame answer;
+    ASSERT_TRUE(slow.ReceiveWithin(1000, answer)) << "the description for a slow newcomer";
+    EXPECT_EQ(answer.kind, static_cast<DWORD>(kFrameSession));
+
     TestCopy joiner;
     int tries = 0;
     HRESULT joined = DPERR_NOSESSIONS;
