@@ -3,6 +3,8 @@
 // exist yet (start-up) or any more (shut-down).
 #include "game/GameHost.h"
 
+#include <chrono>
+
 #include "app/MainFrame.h"
 #include "app/QdpApp.h"
 #include "app/QdpDoc.h"
@@ -11,6 +13,22 @@
 #include "net/NSession.h"
 
 namespace {
+
+// A pause that handles no message and runs its whole time. A wait returns early whenever
+// anything happens to the thread's windows (under Wine even a pointer moving over them), so it
+// is made again for what remains. What was drawn reaches the screen first: under Wine a
+// window's drawing goes out only when its thread waits this way (or reads its queue), not
+// during a plain Sleep.
+void PauseWholeTime(DWORD milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        ::GdiFlush();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), 0);
+    }
+}
 
 class CAppGameHost final : public CGameHost {
 public:
@@ -103,13 +121,7 @@ public:
         if (CQdpView* view = QdpApp()->GetView()) return view->MessageBox(text, caption, type);
         return AfxMessageBox(text, type);
     }
-    void Wait(DWORD milliseconds) override {
-        // A pause that handles no message but lets what was drawn reach the screen first:
-        // under Wine a window's drawing goes out only when its thread waits this way (or
-        // reads its queue), not during a plain Sleep.
-        ::GdiFlush();
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, 0);
-    }
+    void Wait(DWORD milliseconds) override { PauseWholeTime(milliseconds); }
     int GetProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) override {
         return AfxGetApp()->GetProfileInt(section, entry, defaultValue);
     }

@@ -1,13 +1,16 @@
 // The flashing bar over the winning four, as the screen shows it while the game holds the
-// thread: three flashes of about half a second, then the game-over message.
+// thread: three flashes of about half a second, then the game-over message, whether the
+// pointer rests or moves over the board meanwhile.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "platform/tests/support/ModalResponder.h"
+#include "app/tests/PointerMover.h"
 #include "app/tests/ScreenPixels.h"
 #include "app/tests/ShellFixture.h"
 #include "res/resource.h"
@@ -30,7 +33,16 @@ COLORREF BarColour(HWND view) {
     return colour;
 }
 
-TEST(WinningLineTest, FlashesThreeTimesOnTheScreenBeforeTheGameOverMessage) {
+struct FlashCase {
+    const char* name;
+    bool pointerMoving;  // over the board, from another thread
+};
+
+std::string FlashName(const ::testing::TestParamInfo<FlashCase>& flash) { return flash.param.name; }
+
+class WinningLineTest : public ::testing::TestWithParam<FlashCase> {};
+
+TEST_P(WinningLineTest, FlashesThreeTimesOnTheScreenBeforeTheGameOverMessage) {
     Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
     StartTwoHumanGame();
     for (int column : {0, 1, 0, 1, 0, 1}) ASSERT_TRUE(PlayColumn(column));
@@ -60,9 +72,16 @@ TEST(WinningLineTest, FlashesThreeTimesOnTheScreenBeforeTheGameOverMessage) {
         messageAt = ::GetTickCount();
         return IDOK;
     });
+    std::unique_ptr<PointerMover> mover;
+    if (GetParam().pointerMoving) {
+        CRect board;
+        QdpApp()->GetView()->GetWindowRect(&board);
+        mover = std::make_unique<PointerMover>(board);
+    }
     const bool played = PlayColumn(0);  // Black's fourth in column A wins
     stop = true;
     watcher.join();
+    mover.reset();
     ASSERT_TRUE(played);
     ASSERT_TRUE(Game().m_bGameOver);
     ASSERT_EQ(responder.Seen().size(), 1u);
@@ -89,5 +108,10 @@ TEST(WinningLineTest, FlashesThreeTimesOnTheScreenBeforeTheGameOverMessage) {
     }
     EXPECT_GE(messageAt, lastOff) << "the message came before the bar went off";
 }
+
+INSTANTIATE_TEST_SUITE_P(Flash, WinningLineTest,
+                         ::testing::Values(FlashCase{"PointerResting", false},
+                                           FlashCase{"PointerMoving", true}),
+                         FlashName);
 
 }  // namespace
