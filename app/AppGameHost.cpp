@@ -14,19 +14,36 @@
 
 namespace {
 
-// A pause that handles no message and runs its whole time. A wait returns early whenever
-// anything happens to the thread's windows (under Wine even a pointer moving over them), so it
-// is made again for what remains. What was drawn reaches the screen first: under Wine a
-// window's drawing goes out only when its thread waits this way (or reads its queue), not
-// during a plain Sleep.
-void PauseWholeTime(DWORD milliseconds) {
+// A top-level window and its children, where they wait for a paint.
+BOOL CALLBACK PaintThreadWindow(HWND window, LPARAM) {
+    ::UpdateWindow(window);
+    return TRUE;
+}
+
+// The paints that the thread's windows wait for: the frame with its menu bar, the toolbar,
+// the panes and the chat window. They go straight to the windows and nothing is read from
+// the queue, which would also take what other threads send: input, timers, posted commands
+// and sent messages all wait there for the end of the pause.
+void PaintWaitingWindows() {
+    ::EnumThreadWindows(::GetCurrentThreadId(), PaintThreadWindow, 0);
+    ::GdiFlush();
+}
+
+// A pause that runs its whole time and handles nothing of the game meanwhile, while the
+// thread's windows stay drawn. Waking for paints lets Wine take the display's expose events,
+// which bring back what another window uncovered, and the paints that follow are done; a wait
+// with no wake mask takes none of them. A wait returns early whenever anything happens to the
+// thread's windows (under Wine even a pointer moving over them), so it is made again for what
+// remains. Under Wine a window's drawing reaches the screen only while its thread waits or
+// reads its queue, not during a plain Sleep.
+void PauseKeepingWindowsDrawn(DWORD milliseconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
-        ::GdiFlush();
+        PaintWaitingWindows();
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), 0);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), QS_PAINT);
     }
 }
 
@@ -121,7 +138,7 @@ public:
         if (CQdpView* view = QdpApp()->GetView()) return view->MessageBox(text, caption, type);
         return AfxMessageBox(text, type);
     }
-    void Wait(DWORD milliseconds) override { PauseWholeTime(milliseconds); }
+    void Wait(DWORD milliseconds) override { PauseKeepingWindowsDrawn(milliseconds); }
     int GetProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) override {
         return AfxGetApp()->GetProfileInt(section, entry, defaultValue);
     }

@@ -3,6 +3,7 @@
 #include "game/QdpGame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/Rules.h"
@@ -153,6 +154,18 @@ void CQdpGame::CopyFrameToView(HDC dc, int x, int y, int width, int height) {
 void CQdpGame::Paint() {
     CBoardViewDC dc;
     CopyFrameToView(dc.Handle(), 0, 0, m_nViewWidth, m_nViewHeight);
+    // A paint while the winning line flashes shows the bar as the flash does.
+    if (m_winningBar) DrawWinningBar(dc.Handle());
+}
+
+void CQdpGame::DrawWinningBar(HDC dc) const {
+    const GdiObjectPtr<HPEN> pen(::CreatePen(PS_SOLID, 1, PALETTERGB(0, 255, 0)));
+    const GdiObjectPtr<HBRUSH> brush(::CreateSolidBrush(PALETTERGB(0, 255, 0)));
+    const HGDIOBJ oldPen = ::SelectObject(dc, pen.get());
+    const HGDIOBJ oldBrush = ::SelectObject(dc, brush.get());
+    ::Polygon(dc, m_winningBar->data(), static_cast<int>(m_winningBar->size()));
+    ::SelectObject(dc, oldBrush);
+    ::SelectObject(dc, oldPen);
 }
 
 // The square a counter left, back to the background with the column's front strip over it.
@@ -211,23 +224,19 @@ void CQdpGame::FlashWinningLine() {
         std::atan2(static_cast<double>(p0.y - p3.y), static_cast<double>(p3.x - p0.x));
     const int dx = static_cast<int>(h * std::sin(theta));
     const int dy = static_cast<int>(h * std::cos(theta));
-    const POINT bar[4] = {{p0.x + dx, p0.y + dy},
-                          {p0.x - dx, p0.y - dy},
-                          {p3.x - dx, p3.y - dy},
-                          {p3.x + dx, p3.y + dy}};
+    const std::array<POINT, 4> bar = {POINT{p0.x + dx, p0.y + dy}, POINT{p0.x - dx, p0.y - dy},
+                                      POINT{p3.x - dx, p3.y - dy}, POINT{p3.x + dx, p3.y + dy}};
     CGameHost& host = GameHost();
     for (int i = 0; i < FLASH_COUNT; ++i) {
+        // The bar goes straight onto the view, over the frame; the view's own paint draws it
+        // again for as long as it shows.
+        m_winningBar = bar;
         {
             CBoardViewDC dc;
-            const GdiObjectPtr<HPEN> pen(::CreatePen(PS_SOLID, 1, PALETTERGB(0, 255, 0)));
-            const GdiObjectPtr<HBRUSH> brush(::CreateSolidBrush(PALETTERGB(0, 255, 0)));
-            const HGDIOBJ oldPen = ::SelectObject(dc.Handle(), pen.get());
-            const HGDIOBJ oldBrush = ::SelectObject(dc.Handle(), brush.get());
-            ::Polygon(dc.Handle(), bar, 4);
-            ::SelectObject(dc.Handle(), oldBrush);
-            ::SelectObject(dc.Handle(), oldPen);
+            DrawWinningBar(dc.Handle());
         }
         host.Wait(FLASH_PHASE_MS);
+        m_winningBar.reset();
         RedrawBoard();
         host.Wait(FLASH_PHASE_MS);
     }

@@ -3,7 +3,9 @@
 // and everything that draws the board.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/framework/Framework.h"
 #include "engine/Board.h"
@@ -131,6 +133,7 @@ private:
     void CopyFrameToView(HDC dc, int x, int y, int width, int height);
     void DrawFallingSquare(int column, int x, int y, int face, int originY);
     void RestoreSquare(int column, int x, int y, int originY);
+    void DrawWinningBar(HDC dc) const;
     void RecordInto(GameRecord& record) const;
     void TakeRecord(const GameRecord& record);
 
@@ -164,6 +167,10 @@ public:
     BOOL m_bGameOver = TRUE;
     BOOL m_bGameStarted = FALSE;
     CString m_strSessionName;
+
+private:
+    // The bar over the winning four while it shows: from the flash's drawing to its removal.
+    std::optional<std::array<POINT, 4>> m_winningBar;
 };
 
 // Builds a logical palette from a DIB colour table (blue, green, red, reserved per entry),

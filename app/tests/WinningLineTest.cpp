@@ -1,6 +1,6 @@
 // The flashing bar over the winning four, as the screen shows it while the game holds the
 // thread: three flashes of about half a second, then the game-over message, whether the
-// pointer rests or moves over the board meanwhile.
+// pointer rests or moves over the board meanwhile, and when the board is repainted meanwhile.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -36,6 +36,7 @@ COLORREF BarColour(HWND view) {
 struct FlashCase {
     const char* name;
     bool pointerMoving;  // over the board, from another thread
+    bool repainting;     // the board view invalidated every tenth of a second
 };
 
 std::string FlashName(const ::testing::TestParamInfo<FlashCase>& flash) { return flash.param.name; }
@@ -58,11 +59,13 @@ TEST_P(WinningLineTest, FlashesThreeTimesOnTheScreenBeforeTheGameOverMessage) {
 
     std::atomic<bool> stop{false};
     std::vector<Sample> samples;
+    const bool repainting = GetParam().repainting;
     std::thread watcher([&] {
         const DWORD start = ::GetTickCount();
-        while (!stop && ::GetTickCount() - start < 10000) {
+        for (int i = 0; !stop && ::GetTickCount() - start < 10000; ++i) {
             const bool shown = barPixels(ScreenPixels(view)) > shownWhenMore;
             samples.push_back(Sample{::GetTickCount(), shown});
+            if (repainting && i % 5 == 0) ::InvalidateRect(view, nullptr, FALSE);
             ::Sleep(20);
         }
     });
@@ -110,8 +113,9 @@ TEST_P(WinningLineTest, FlashesThreeTimesOnTheScreenBeforeTheGameOverMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flash, WinningLineTest,
-                         ::testing::Values(FlashCase{"PointerResting", false},
-                                           FlashCase{"PointerMoving", true}),
+                         ::testing::Values(FlashCase{"PointerResting", false, false},
+                                           FlashCase{"PointerMoving", true, false},
+                                           FlashCase{"BoardRepainted", false, true}),
                          FlashName);
 
 }  // namespace
