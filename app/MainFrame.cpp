@@ -42,7 +42,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_TIMER()
+    ON_MESSAGE(WM_ENTERSIZEMOVE, OnEnterSizeMove)
     ON_WM_SIZING()
+    ON_MESSAGE(WM_EXITSIZEMOVE, OnExitSizeMove)
     ON_WM_SIZE()
     ON_WM_ENTERMENULOOP()
     ON_WM_EXITMENULOOP()
@@ -146,10 +148,30 @@ BOOL CMainFrame::SaveWindowPlacement() {
     return TRUE;
 }
 
+LRESULT CMainFrame::OnEnterSizeMove(WPARAM, LPARAM) {
+    CRect window;
+    GetWindowRect(&window);
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    m_drag.emplace(window, pointer);
+    m_nSizeModeAtDragStart = m_nSizeMode;
+    return Default();
+}
+
 void CMainFrame::OnSizing(UINT fwSide, LPRECT pRect) {
-    const int mode = SnapWindowRect(fwSide, *pRect);
+    // A WM_SIZING that no drag of ours announced snaps the rectangle it brings.
+    POINT pointer{};
+    const int mode = m_drag && ::GetCursorPos(&pointer) ? m_drag->Snap(fwSide, pointer, *pRect)
+                                                        : SnapWindowRect(fwSide, *pRect);
     if (mode >= 0) m_nSizeMode = mode;
     CFrameWnd::OnSizing(fwSide, pRect);
+}
+
+LRESULT CMainFrame::OnExitSizeMove(WPARAM, LPARAM) {
+    // Esc, which ends the drag, puts the window back where it began without a WM_SIZING.
+    if (m_drag && ::GetKeyState(VK_ESCAPE) < 0) m_nSizeMode = m_nSizeModeAtDragStart;
+    m_drag.reset();
+    return Default();
 }
 
 // --- quitting -----------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // and the board view, the turn timer, the three window sizes and the quit question.
 #pragma once
 
+#include <optional>
+
 #include "platform/framework/Framework.h"
 #include "app/FixedSplitterWnd.h"
 #include "app/WindowSizes.h"
@@ -39,7 +41,9 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnEnterSizeMove(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+    afx_msg LRESULT OnExitSizeMove(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnEnterMenuLoop(BOOL bIsTrackPopupMenu);
     afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
@@ -56,6 +60,10 @@ private:
     UINT_PTR m_nTimerId = 0;
     BOOL m_bInactive = TRUE;
     CPalette* m_pPalette = nullptr;
+    // Where the window and the pointer were when the border drag under way began, and its
+    // size class then.
+    std::optional<BorderDrag> m_drag;
+    int m_nSizeModeAtDragStart = SIZE_SMALL;
 };
 
 // The main frame, or null before it exists.

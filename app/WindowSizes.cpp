@@ -116,6 +116,25 @@ int SnapWindowRect(UINT edge, RECT& rc) {
     return mode;
 }
 
+RECT MoveDraggedEdges(const RECT& rc, UINT edge, LONG dx, LONG dy) {
+    RECT moved = rc;
+    if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT) moved.left += dx;
+    if (edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT) moved.right += dx;
+    if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT) moved.top += dy;
+    if (edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT)
+        moved.bottom += dy;
+    return moved;
+}
+
+int BorderDrag::Snap(UINT edge, POINT pointer, RECT& rc) const {
+    if (edge < WMSZ_LEFT || edge > WMSZ_BOTTOMRIGHT) return -1;
+    RECT dragged =
+        MoveDraggedEdges(m_start, edge, pointer.x - m_pointer.x, pointer.y - m_pointer.y);
+    const int mode = SnapWindowRect(edge, dragged);
+    rc = dragged;
+    return mode;
+}
+
 BOOL PlanRestoredPlacement(const StoredPlacement& stored, int screenWidth, int screenHeight,
                            PlacementPlan& plan) {
     const int sw = screenWidth > 0 ? screenWidth : 640;

@@ -16,6 +16,29 @@ enum SizeMode : int {
 // Returns the chosen SizeMode, or -1 (rectangle unchanged) for an edge code outside 1 to 8.
 int SnapWindowRect(UINT edge, RECT& rc);
 
+// The rectangle with the edges that a drag of `edge` (WMSZ_LEFT 1 ... WMSZ_BOTTOMRIGHT 8) moves
+// moved by dx across and dy down.
+RECT MoveDraggedEdges(const RECT& rc, UINT edge, LONG dx, LONG dy);
+
+// A drag of the window's border, from the window's rectangle and the pointer where it began.
+// The size follows the pointer's whole travel, not the rectangle the last step left: Wine's
+// sizing loop builds each proposed rectangle from the one the program snapped the step before,
+// so a window snapped back at each small step of a slow drag would never grow.
+class BorderDrag {
+public:
+    BorderDrag(const RECT& window, POINT pointer) : m_start(window), m_pointer(pointer) {}
+
+    // Sets rc to the start rectangle with the edges that `edge` names (WMSZ_LEFT 1 ...
+    // WMSZ_BOTTOMRIGHT 8) moved by the pointer's travel to `pointer`, snapped as
+    // SnapWindowRect snaps it. Returns the chosen SizeMode, or -1 (rc unchanged) for an edge
+    // code outside 1 to 8.
+    int Snap(UINT edge, POINT pointer, RECT& rc) const;
+
+private:
+    RECT m_start;
+    POINT m_pointer;
+};
+
 // Width and height of a SizeMode.
 SIZE SizeOfMode(int mode);
 

@@ -1,5 +1,10 @@
-// The snapping of a dragged border and the restoring of a stored placement.
+// The snapping of a dragged border, a slow drag as Wine runs it, and the restoring of a stored
+// placement.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
 
 #include "app/WindowSizes.h"
 
@@ -66,6 +71,135 @@ TEST(SnapTest, EdgeOutsideOneToEightLeavesTheRectangle) {
         EXPECT_EQ(rc.bottom, 444);
     }
 }
+
+// --- a slow drag, as Wine's sizing loop runs it ---------------------------------------------
+
+// The pointer moves at most 10 px a step either way; each step moves the dragged edges of the
+// rectangle the window took at the step before by the step, and that is the rectangle the
+// window's WM_SIZING gets and snaps.
+class WineSizingLoop {
+public:
+    WineSizingLoop(UINT edge, const RECT& window, POINT pointer)
+        : m_edge(edge),
+          m_rect(window),
+          m_pointer(pointer),
+          m_start(pointer),
+          m_drag(window, pointer) {}
+
+    // Moves the pointer until it is `travel` away from where the drag began.
+    int MoveBy(POINT travel) {
+        int mode = -1;
+        const POINT to{m_start.x + travel.x, m_start.y + travel.y};
+        while (m_pointer.x != to.x || m_pointer.y != to.y) {
+            const LONG dx = std::clamp<LONG>(to.x - m_pointer.x, -10, 10);
+            const LONG dy = std::clamp<LONG>(to.y - m_pointer.y, -10, 10);
+            m_pointer.x += dx;
+            m_pointer.y += dy;
+            RECT proposed = MoveDraggedEdges(m_rect, m_edge, dx, dy);
+            mode = m_drag.Snap(m_edge, m_pointer, proposed);
+            m_rect = proposed;
+        }
+        return mode;
+    }
+    const RECT& Rect() const { return m_rect; }
+
+private:
+    UINT m_edge;
+    RECT m_rect;
+    POINT m_pointer;
+    POINT m_start;
+    BorderDrag m_drag;
+};
+
+struct DragStop {
+    POINT travel;  // of the pointer since the drag began
+    RECT window;   // the window's rectangle there
+    int mode;
+};
+
+struct DragCase {
+    const char* name;
+    UINT edge;
+    RECT start;
+    POINT pointer;
+    std::vector<DragStop> stops;
+};
+
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+
+class SlowDragTest : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(SlowDragTest, ReachesEachSizeKeepingTheOppositeEdges) {
+    const DragCase& c = GetParam();
+    WineSizingLoop loop(c.edge, c.start, c.pointer);
+    for (const DragStop& stop : c.stops) {
+        const auto at = ::testing::Message()
+                        << "pointer moved by " << stop.travel.x << ", " << stop.travel.y;
+        EXPECT_EQ(loop.MoveBy(stop.travel), stop.mode) << at;
+        const RECT& rc = loop.Rect();
+        EXPECT_EQ(rc.left, stop.window.left) << at;
+        EXPECT_EQ(rc.top, stop.window.top) << at;
+        EXPECT_EQ(rc.right, stop.window.right) << at;
+        EXPECT_EQ(rc.bottom, stop.window.bottom) << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SlowDragTest,
+    ::testing::Values(DragCase{"RightEdge",
+                               WMSZ_RIGHT,
+                               {100, 50, 740, 530},
+                               {739, 300},
+                               {{{70, 0}, {100, 50, 740, 530}, SIZE_SMALL},
+                                {{80, 0}, {100, 50, 900, 650}, SIZE_MEDIUM},
+                                {{270, 37}, {100, 50, 900, 650}, SIZE_MEDIUM},
+                                {{280, 0}, {100, 50, 1124, 818}, SIZE_LARGE},
+                                {{80, 0}, {100, 50, 900, 650}, SIZE_MEDIUM},
+                                {{70, 0}, {100, 50, 740, 530}, SIZE_SMALL},
+                                {{0, 0}, {100, 50, 740, 530}, SIZE_SMALL}}},
+                      DragCase{"BottomEdge",
+                               WMSZ_BOTTOM,
+                               {0, 0, 640, 480},
+                               {320, 478},
+                               {{{0, 50}, {0, 0, 640, 480}, SIZE_SMALL},
+                                {{0, 60}, {0, 0, 800, 600}, SIZE_MEDIUM},
+                                {{0, 210}, {0, 0, 1024, 768}, SIZE_LARGE},
+                                {{0, 0}, {0, 0, 640, 480}, SIZE_SMALL}}},
+                      DragCase{"LeftEdge",
+                               WMSZ_LEFT,
+                               {384, 288, 1024, 768},
+                               {385, 500},
+                               {{{-80, 0}, {224, 168, 1024, 768}, SIZE_MEDIUM},
+                                {{-280, 0}, {0, 0, 1024, 768}, SIZE_LARGE},
+                                {{-70, 0}, {384, 288, 1024, 768}, SIZE_SMALL}}},
+                      DragCase{"SizeGrip",
+                               WMSZ_BOTTOMRIGHT,
+                               {0, 0, 640, 480},
+                               {636, 476},
+                               {{{50, 50}, {0, 0, 640, 480}, SIZE_SMALL},
+                                {{60, 60}, {0, 0, 800, 600}, SIZE_MEDIUM},
+                                {{200, 200}, {0, 0, 800, 600}, SIZE_MEDIUM},
+                                {{280, 280}, {0, 0, 1024, 768}, SIZE_LARGE},
+                                {{80, 10}, {0, 0, 800, 600}, SIZE_MEDIUM},
+                                {{0, 0}, {0, 0, 640, 480}, SIZE_SMALL}}},
+                      DragCase{"TopLeftCorner",
+                               WMSZ_TOPLEFT,
+                               {224, 168, 1024, 768},
+                               {226, 170},
+                               {{{80, 80}, {224, 168, 1024, 768}, SIZE_MEDIUM},
+                                {{90, 90}, {384, 288, 1024, 768}, SIZE_SMALL},
+                                {{-130, -90}, {0, 0, 1024, 768}, SIZE_LARGE}}}),
+    [](const ::testing::TestParamInfo<DragCase>& c) { return c.param.name; });
+
+TEST(SlowDragTest, EdgeOutsideOneToEightLeavesTheRectangle) {
+    const BorderDrag drag(RECT{0, 0, 640, 480}, POINT{639, 200});
+    RECT rc{1, 2, 333, 444};
+    EXPECT_EQ(drag.Snap(9, POINT{900, 200}, rc), -1);
+    EXPECT_EQ(rc.left, 1);
+    EXPECT_EQ(rc.right, 333);
+}
+
+// --- restoring a stored placement -----------------------------------------------------------
 
 struct ScreenCase {
     int width;

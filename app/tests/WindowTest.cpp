@@ -1,5 +1,9 @@
-// The main frame's placement in the registry, its fixed splitter and the splash window.
+// The main frame's placement in the registry, dragging its border, its fixed splitter and the
+// splash window.
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 #include "app/SplashWindow.h"
 #include "platform/tests/support/ModalResponder.h"
@@ -91,6 +95,93 @@ TEST(SplitterTest, ColumnsTakeAQuarterAndThreeQuarters) {
     EXPECT_EQ(after.Width(), panel.Width());
     Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
 }
+
+// --- dragging the border through the system's own sizing loop --------------------------------
+
+// A drag fed to the loop from a timer, whose tick comes only once the input queue is empty: each
+// tick moves the pointer one step, as a hand does, and after the last step the drag ends with
+// the button's release or with Esc. Should the end not reach the loop, a release ends it later.
+struct ScriptedDrag {
+    CPoint grab;
+    CSize step;
+    int steps;
+    bool escape;
+    int ticks = 0;
+    bool stuck = false;
+};
+ScriptedDrag* s_drag = nullptr;
+
+void CALLBACK NextDragStep(HWND hwnd, UINT, UINT_PTR, DWORD) {
+    ScriptedDrag& drag = *s_drag;
+    const int tick = ++drag.ticks;
+    if (tick <= drag.steps) {
+        ::SetCursorPos(drag.grab.x + drag.step.cx * tick, drag.grab.y + drag.step.cy * tick);
+    } else if (tick == drag.steps + 1 && drag.escape) {
+        INPUT keys[2]{};
+        keys[0].type = keys[1].type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(2, keys, sizeof(INPUT));
+    } else if (tick == drag.steps + 1 || tick == drag.steps + 100) {
+        drag.stuck = tick != drag.steps + 1;
+        ::PostMessage(hwnd, WM_LBUTTONUP, 0, 0);
+    }
+}
+
+struct DragCase {
+    const char* name;
+    UINT sizeCommand;  // the size the window starts at, at (0, 0)
+    CSize step;        // of the pointer on the right border, 10 times
+    bool escape;
+    CSize size;  // afterwards
+    int mode;
+};
+
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Placed(const CRect& r) {
+    return std::to_string(r.Width()) + "x" + std::to_string(r.Height()) + " at " +
+           std::to_string(r.left) + "," + std::to_string(r.top);
+}
+
+class BorderDragTest : public testing::TestWithParam<DragCase> {};
+
+TEST_P(BorderDragTest, TheWindowTakesTheSizeThePointerReached) {
+    const DragCase& c = GetParam();
+    Frame().SendMessage(WM_COMMAND, c.sizeCommand, 0);
+    PumpWaiting();
+    CRect start;
+    Frame().GetWindowRect(&start);
+    ScriptedDrag drag{CPoint(start.right - 2, start.top + start.Height() / 2), c.step, 10,
+                      c.escape};
+    s_drag = &drag;
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    ::SetCursorPos(drag.grab.x, drag.grab.y);
+    PumpWaiting();
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, NextDragStep);
+    ASSERT_NE(timer, 0u);
+    Frame().SendMessage(WM_SYSCOMMAND, SC_SIZE | WMSZ_RIGHT, MAKELPARAM(drag.grab.x, drag.grab.y));
+    ::KillTimer(nullptr, timer);
+    s_drag = nullptr;
+    ::SetCursorPos(pointer.x, pointer.y);
+    EXPECT_FALSE(drag.stuck) << "the drag's end did not reach the sizing loop";
+    CRect after;
+    Frame().GetWindowRect(&after);
+    EXPECT_EQ(Placed(after), Placed(CRect(start.TopLeft(), c.size)));
+    EXPECT_EQ(Frame().GetSizeMode(), c.mode);
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, BorderDragTest,
+                         testing::Values(DragCase{"SlowlyOut", ID_SCREEN_SMALL, CSize(10, 0), false,
+                                                  CSize(800, 600), SIZE_MEDIUM},
+                                         DragCase{"SlowlyIn", ID_SCREEN_MEDIUM, CSize(-10, 0),
+                                                  false, CSize(640, 480), SIZE_SMALL},
+                                         DragCase{"EscapeGivesBackTheSizeItBeganWith",
+                                                  ID_SCREEN_MEDIUM, CSize(-10, 0), true,
+                                                  CSize(800, 600), SIZE_MEDIUM}),
+                         [](const testing::TestParamInfo<DragCase>& c) { return c.param.name; });
 
 TEST(SplashTest, StartUpShowsTheFrameWhenTheSplashEndsByTime) {
     EXPECT_TRUE(StartUp().frameHiddenWhileSplash);
