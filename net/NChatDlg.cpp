@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "net/ChatText.h"
 #include "net/NSession.h"
@@ -18,6 +19,59 @@ CRect ChildRect(const CWnd& parent, const CWnd& child) {
     child.GetWindowRect(&r);
     parent.ScreenToClient(&r);
     return r;
+}
+
+CRect WindowRect(const CWnd& window) {
+    CRect r;
+    window.GetWindowRect(&r);
+    return r;
+}
+
+// What the main window's user reaches for: its caption and menu bar (the band above its client
+// area) and its toolbar, wherever that is docked or floats.
+std::vector<CRect> MainControls(CWnd& main) {
+    CRect client;
+    main.GetClientRect(&client);
+    main.ClientToScreen(&client);
+    CRect band = WindowRect(main);
+    band.bottom = client.top;
+    std::vector<CRect> controls{band};
+    if (main.IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        CControlBar* toolbar = static_cast<CFrameWnd&>(main).GetControlBar(AFX_IDW_TOOLBAR);
+        if (toolbar != nullptr && toolbar->IsWindowVisible())
+            controls.push_back(WindowRect(*toolbar));
+    }
+    return controls;
+}
+
+// The rectangle moved as little as it takes to lie inside the area; one larger than the area
+// starts at its top left.
+CRect MovedInside(CRect r, const CRect& area) {
+    r.OffsetRect(std::min<LONG>(0, area.right - r.right),
+                 std::min<LONG>(0, area.bottom - r.bottom));
+    r.OffsetRect(std::max<LONG>(0, area.left - r.left), std::max<LONG>(0, area.top - r.top));
+    return r;
+}
+
+// Beside the main window, level with its top, where the work area has room and none of the
+// controls is in the way; else in the lower right corner of the main window's pane (the board's),
+// kept inside the work area.
+CRect OutOfTheWay(CSize size, const CRect& work, const CRect& main, const CRect& pane,
+                  const std::vector<CRect>& controls) {
+    const auto clear = [&](const CRect& r) {
+        return (r & work) == r &&
+               std::none_of(controls.begin(), controls.end(), [&](const CRect& control) {
+                   CRect common;
+                   return common.IntersectRect(&r, &control) != FALSE;
+               });
+    };
+    for (const LONG left : {main.right, main.left - size.cx}) {
+        const CRect beside(CPoint(left, main.top), size);
+        const CRect level =
+            MovedInside(beside, CRect(beside.left, work.top, beside.right, work.bottom));
+        if (clear(level)) return level;
+    }
+    return MovedInside(CRect(CPoint(pane.right - size.cx, pane.bottom - size.cy), size), work);
 }
 
 }  // namespace
@@ -44,6 +98,31 @@ BOOL CNChatDlg::Toggle() {
         Open();
     }
     return TRUE;
+}
+
+BOOL CNChatDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    PlaceOutOfTheWay();
+    return TRUE;
+}
+
+void CNChatDlg::PlaceOutOfTheWay() {
+    CWnd* main = AfxGetMainWnd();
+    if (main == nullptr || main->GetSafeHwnd() == nullptr) return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfo(::MonitorFromWindow(main->m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    CRect pane;
+    if (CWnd* panes = main->GetDlgItem(AFX_IDW_PANE_FIRST)) {
+        pane = WindowRect(*panes);
+    } else {
+        main->GetClientRect(&pane);
+        main->ClientToScreen(&pane);
+    }
+    const CRect place = OutOfTheWay(WindowRect(*this).Size(), monitor.rcWork, WindowRect(*main),
+                                    pane, MainControls(*main));
+    SetWindowPos(nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CWnd* CNChatDlg::GetLocalEdit() const { return GetDlgItem(IDC_CHAT_LOCAL); }

@@ -29,6 +29,8 @@ public:
     BOOL ReplaceRemoteText(const CString& text, DWORD start, DWORD length);
 
 protected:
+    // Opens where it covers neither the main window's menu bar nor its toolbar.
+    BOOL OnInitDialog() override;
     // The Close button and Esc destroy the window instead of ending a modal loop.
     void OnCancel() override { Close(); }
 
@@ -39,6 +41,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void PlaceOutOfTheWay();
     CWnd* GetLocalEdit() const;
     CWnd* GetRemoteEdit() const;
     CWnd* GetRemoteLabel() const;

@@ -1,6 +1,7 @@
 // The chat window in a network game: each change of the local pane reaches the peer as the one
 // replacement that turns the text sent before into the new one, a long text under the sending
-// dialog; what the peer sends stays inside the remote pane; the window keeps its minimum size.
+// dialog; what the peer sends stays inside the remote pane; the window keeps its minimum size,
+// and it opens out of the main window's menu bar and toolbar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -312,5 +313,60 @@ TEST_F(Chat, CannotBeMadeSmallerThan200By200AndSharesItsHeightBetweenThePanes) {
                   remote.bottom + (client.Height() - remote.bottom) / 2 - close.Height() / 2);
     }
 }
+
+// --- where it opens -------------------------------------------------------
+
+CRect WindowRect(HWND window) {
+    CRect r;
+    ::GetWindowRect(window, &r);
+    return r;
+}
+
+bool Overlap(const CRect& a, const CRect& b) {
+    CRect common;
+    return common.IntersectRect(&a, &b) != FALSE;
+}
+
+class ChatPlace : public Chat, public testing::WithParamInterface<UINT> {};
+
+TEST_P(ChatPlace, OpensInsideTheWorkAreaClearOfTheMenuBarAndTheToolbar) {
+    Frame().SendMessage(WM_COMMAND, GetParam(), 0);
+    PumpWaiting();
+    OpenWith("");
+    const CRect chat = WindowRect(ChatWindow());
+    MENUBARINFO menu{};
+    menu.cbSize = sizeof menu;
+    ASSERT_TRUE(::GetMenuBarInfo(Frame().m_hWnd, OBJID_MENU, 0, &menu));
+    CControlBar* toolbar = Frame().GetControlBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(toolbar, nullptr);
+    const CRect toolbarRect = WindowRect(toolbar->m_hWnd);
+    CRect work;
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    const CRect frame = WindowRect(Frame().m_hWnd);
+    const auto where = testing::Message()
+                       << "chat " << chat.left << "," << chat.top << " " << chat.Width() << "x"
+                       << chat.Height() << ", main window " << frame.Width() << "x"
+                       << frame.Height();
+
+    EXPECT_FALSE(Overlap(chat, menu.rcBar)) << where;
+    EXPECT_FALSE(Overlap(chat, toolbarRect)) << where;
+    EXPECT_EQ(chat & work, chat) << where;
+    // The template's size: its 200 by 160 dialog units and the frame around them.
+    CRect client(0, 0, 200, 160);
+    ::MapDialogRect(ChatWindow(), &client);
+    CRect templateSize = client;
+    ::AdjustWindowRectEx(&templateSize,
+                         static_cast<DWORD>(::GetWindowLong(ChatWindow(), GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLong(ChatWindow(), GWL_EXSTYLE)));
+    EXPECT_EQ(chat.Width(), templateSize.Width()) << where;
+    EXPECT_EQ(chat.Height(), templateSize.Height()) << where;
+    Frame().SendMessage(WM_COMMAND, ID_SCREEN_LARGE, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ChatPlace,
+                         testing::Values(ID_SCREEN_SMALL, ID_SCREEN_LARGE),
+                         [](const testing::TestParamInfo<UINT>& c) {
+                             return c.param == ID_SCREEN_SMALL ? "At640x480" : "At1024x768";
+                         });
 
 }  // namespace
