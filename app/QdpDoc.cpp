@@ -332,6 +332,7 @@ void CQdpDoc::OnDisconnect() {
 
 void CQdpDoc::OnUpdateMessageWindow(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_game.IsNetworkGame() && m_pSession != nullptr);
+    pCmdUI->SetCheck(m_pSession != nullptr && m_pSession->m_chatDlg.IsOpen() ? 1 : 0);
 }
 
 void CQdpDoc::OnMessageWindow() {

@@ -1,7 +1,8 @@
 // The chat window in a network game: each change of the local pane reaches the peer as the one
 // replacement that turns the text sent before into the new one, a long text under the sending
 // dialog; what the peer sends stays inside the remote pane; the window keeps its minimum size,
-// and it opens out of the main window's menu bar and toolbar.
+// opens out of the main window's menu bar and toolbar, and its menu item is checked while it is
+// open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/MenuState.h"
 #include "app/tests/NetGameFixture.h"
 #include "net/NetDialogIds.h"
 #include "platform/tests/support/ModalResponder.h"
@@ -314,7 +316,7 @@ TEST_F(Chat, CannotBeMadeSmallerThan200By200AndSharesItsHeightBetweenThePanes) {
     }
 }
 
-// --- where it opens -------------------------------------------------------
+// --- where it opens, and its menu item -------------------------------------------------------
 
 CRect WindowRect(HWND window) {
     CRect r;
@@ -368,5 +370,20 @@ INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ChatPlace,
                          [](const testing::TestParamInfo<UINT>& c) {
                              return c.param == ID_SCREEN_SMALL ? "At640x480" : "At1024x768";
                          });
+
+TEST_F(Chat, MessageWindowItemIsCheckedWhileTheWindowIsOpen) {
+    JoinPeer();
+    bool checked = true;
+    EXPECT_TRUE(MenuItemEnabled(ID_MESSAGE_WINDOW, &checked));
+    EXPECT_FALSE(checked);
+    ToggleChat();
+    ASSERT_NE(ChatWindow(), nullptr);
+    EXPECT_TRUE(MenuItemEnabled(ID_MESSAGE_WINDOW, &checked));
+    EXPECT_TRUE(checked);
+    ::SendMessage(ChatWindow(), WM_COMMAND, IDCANCEL, 0);  // Close
+    ASSERT_EQ(ChatWindow(), nullptr);
+    EXPECT_TRUE(MenuItemEnabled(ID_MESSAGE_WINDOW, &checked));
+    EXPECT_FALSE(checked);
+}
 
 }  // namespace
