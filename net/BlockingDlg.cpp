@@ -24,3 +24,31 @@ BOOL CBlockingDlg::OnInitDialog() {
     if (m_pParentWnd != nullptr) CenterWindow();
     return TRUE;
 }
+
+namespace {
+
+// Paint requests taken at once at most: a window that never validates cannot hold the work.
+constexpr int MAX_PAINTS = 64;
+
+// Sent messages are answered inside PeekMessage itself; only paint requests are taken.
+void PaintAndAnswer() {
+    MSG msg;
+    for (int i = 0; i < MAX_PAINTS && ::PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT,
+                                                    PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE);
+         ++i)
+        ::DispatchMessage(&msg);
+}
+
+}  // namespace
+
+void PaintAndAnswerUntil(DWORD deadline) {
+    for (;;) {
+        PaintAndAnswer();
+        const auto left = static_cast<LONG>(deadline - ::GetTickCount());
+        if (left <= 0) return;
+        // Under Wine the wait may end early, for instance when the pointer moves: it is taken
+        // up again for what is left.
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left),
+                                    QS_PAINT | QS_SENDMESSAGE);
+    }
+}

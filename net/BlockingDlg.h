@@ -23,3 +23,10 @@ protected:
 private:
     bool m_bMainDisabled = false;
 };
+
+// For work that runs under a blocking dialog without a message loop: until `deadline` (a
+// GetTickCount value; once at least, when it has passed), every window of this thread that
+// waits for painting is painted, and what other threads and programs send to the windows is
+// answered. Input, commands, timers and every posted message stay queued for the message loop,
+// so that nothing else of the program runs in the middle of the work.
+void PaintAndAnswerUntil(DWORD deadline);

@@ -14,6 +14,25 @@ namespace {
 constexpr int MIN_CHAT_SIZE = 200;      // pixels, either way
 constexpr int FIXED_CHAT_HEIGHT = 120;  // pixels of the client height the panes do not share
 
+// A change of the local pane is going out. One flag for the program, as what was sent is kept
+// for the program's life and not per window.
+bool s_bSendingChange = false;
+// Changes made while the one before went out that are sent at once after it; any more wait
+// for the pane's next change.
+constexpr int MAX_CHANGES_IN_A_ROW = 8;
+
+// Raised for the life of the object.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~ScopedFlag() { m_flag = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 CRect ChildRect(const CWnd& parent, const CWnd& child) {
     CRect r;
     child.GetWindowRect(&r);
@@ -145,16 +164,25 @@ BOOL CNChatDlg::ReplaceRemoteText(const CString& text, DWORD start, DWORD length
 }
 
 void CNChatDlg::OnChangeLocalEdit() {
-    CString text;
-    GetDlgItemText(IDC_CHAT_LOCAL, text);
-    const std::string now(static_cast<LPCSTR>(text), static_cast<std::size_t>(text.GetLength()));
-    const TextReplacement change = ReplacementBetween(m_sentText, now);
-    if (change.replaced == 0 && change.text.empty()) return;
-    // A text refused part way is applied by nobody: the next change is measured from the
-    // text sent before it.
-    if (m_session.SendText(change.text.c_str(), static_cast<DWORD>(change.start),
-                           static_cast<DWORD>(change.replaced)))
+    // While a text goes out the windows answer what is sent to them, so the pane can change
+    // again (text set from another program): that change must not go out in the middle of the
+    // text, so it follows once the text has gone.
+    if (s_bSendingChange) return;
+    const ScopedFlag sending(s_bSendingChange);
+    for (int round = 0; round < MAX_CHANGES_IN_A_ROW; ++round) {
+        CString text;
+        GetDlgItemText(IDC_CHAT_LOCAL, text);
+        const std::string now(static_cast<LPCSTR>(text),
+                              static_cast<std::size_t>(text.GetLength()));
+        const TextReplacement change = ReplacementBetween(m_sentText, now);
+        if (change.replaced == 0 && change.text.empty()) return;
+        // A text refused part way is applied by nobody: the next change is measured from the
+        // text sent before it.
+        if (!m_session.SendText(change.text.c_str(), static_cast<DWORD>(change.start),
+                                static_cast<DWORD>(change.replaced)))
+            return;
         m_sentText = now;
+    }
 }
 
 void CNChatDlg::OnSize(UINT nType, int cx, int cy) {
@@ -198,11 +226,7 @@ void CNSendDlg::SetRange(int low, int high) {
         SendDlgItemMessage(IDC_SENDING_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(low, high));
 }
 
-void CNSendDlg::SetStep(int step) {
+void CNSendDlg::SetPos(int position) {
     if (m_hWnd != nullptr)
-        SendDlgItemMessage(IDC_SENDING_PROGRESS, PBM_SETSTEP, static_cast<WPARAM>(step));
-}
-
-void CNSendDlg::StepIt() {
-    if (m_hWnd != nullptr) SendDlgItemMessage(IDC_SENDING_PROGRESS, PBM_STEPIT);
+        SendDlgItemMessage(IDC_SENDING_PROGRESS, PBM_SETPOS, static_cast<WPARAM>(position));
 }

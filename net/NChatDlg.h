@@ -57,6 +57,6 @@ public:
     explicit CNSendDlg(CWnd* pParent = nullptr);
 
     void SetRange(int low, int high);
-    void SetStep(int step);
-    void StepIt();
+    // The bar repaints at once: the sender sets it once in a while, not for every character.
+    void SetPos(int position);
 };

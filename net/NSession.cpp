@@ -3,6 +3,7 @@
 #include "game/GameHost.h"
 #include "game/GameStrings.h"
 #include "game/QdpGame.h"
+#include "net/BlockingDlg.h"
 #include "net/NChatDlg.h"
 #include "net/NetMessages.h"
 #include "res/resource.h"
@@ -11,6 +12,12 @@ namespace {
 
 constexpr size_t SESSION_MAP_SIZE = 20;
 constexpr int LONG_TEXT = 50;  // longer texts are sent under a progress dialog
+// A text goes out in slices of at most SLICE_CHARS characters, one every SLICE_TIME ms: between
+// slices the progress moves and the program's windows are painted and answer what is sent to
+// them. The pace also keeps what waits unread at the peer small: its message loop takes one
+// message for each pass.
+constexpr int SLICE_CHARS = 50;
+constexpr DWORD SLICE_TIME = 25;
 
 }  // namespace
 
@@ -137,16 +144,19 @@ BOOL CNSession::SendText(const CString& text, DWORD selStart, DWORD replaceLen) 
     if (n == 0) return SendTextChar(0, selStart, 1, 0, replaceLen);
     CNSendDlg progress;
     const bool showProgress = n > LONG_TEXT && progress.Open();
-    if (showProgress) {
-        progress.SetRange(0, n);
-        progress.SetStep(1);
-    }
+    if (showProgress) progress.SetRange(0, n);
+    DWORD sliceEnd = GetTickCount() + SLICE_TIME;
     for (int i = 0; i < n; ++i) {
+        if (i > 0 && i % SLICE_CHARS == 0) {
+            if (showProgress) progress.SetPos(i);
+            PaintAndAnswerUntil(sliceEnd);
+            sliceEnd = GetTickCount() + SLICE_TIME;
+        }
         if (!SendTextChar(text[i], selStart, static_cast<DWORD>(n), static_cast<DWORD>(i),
                           replaceLen))
             return FALSE;  // `progress` closes on the way out
-        if (showProgress) progress.StepIt();
     }
+    if (showProgress) progress.SetPos(n);
     return TRUE;
 }
 

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/tests/MenuState.h"
@@ -227,6 +230,123 @@ TEST(ChatSending, ARefusedLongTextLeavesTheMainWindowEnabled) {
     EXPECT_FALSE(Doc().m_pSession->SendText(Letters(60).c_str(), 0, 0));
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(Frame().IsWindowEnabled());
+}
+
+// What this thread did while a text went out under the sending dialog, as seen by hooks: the
+// dialog is `dialog` once another thread has found it, and "while sending" is while it exists.
+class WhileSending {
+public:
+    WhileSending() {
+        s_this = this;
+        m_sent = ::SetWindowsHookExA(WH_CALLWNDPROC, OnSent, nullptr, ::GetCurrentThreadId());
+        m_taken = ::SetWindowsHookExA(WH_GETMESSAGE, OnTaken, nullptr, ::GetCurrentThreadId());
+    }
+    ~WhileSending() {
+        ::UnhookWindowsHookEx(m_taken);
+        ::UnhookWindowsHookEx(m_sent);
+        s_this = nullptr;
+    }
+    WhileSending(const WhileSending&) = delete;
+    WhileSending& operator=(const WhileSending&) = delete;
+
+    static const UINT s_probe;  // sent to the main window from another thread
+
+    std::atomic<HWND> dialog{nullptr};
+    bool probeAnswered = false;
+    bool charTaken = false;
+    std::set<HWND> painted;
+    std::set<int> barPositionsPainted;
+
+private:
+    bool Sending() const { return dialog != nullptr && ::IsWindow(dialog); }
+
+    void Note(HWND hwnd, UINT message) {
+        if (!Sending()) return;
+        if (message == s_probe) probeAnswered = true;
+        if (message == WM_CHAR) charTaken = true;
+        if (message != WM_PAINT) return;
+        painted.insert(hwnd);
+        if (::GetDlgCtrlID(hwnd) == IDC_SENDING_PROGRESS)
+            barPositionsPainted.insert(static_cast<int>(::SendMessage(hwnd, PBM_GETPOS, 0, 0)));
+    }
+
+    static LRESULT CALLBACK OnSent(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_this != nullptr) s_this->Note(m->hwnd, m->message);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK OnTaken(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* m = reinterpret_cast<const MSG*>(lParam);
+        if (code == HC_ACTION && wParam == PM_REMOVE && s_this != nullptr)
+            s_this->Note(m->hwnd, m->message);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static WhileSending* s_this;
+    HHOOK m_sent = nullptr;
+    HHOOK m_taken = nullptr;
+};
+
+WhileSending* WhileSending::s_this = nullptr;
+const UINT WhileSending::s_probe = ::RegisterWindowMessageA("QdpChatTestProbe");
+
+BOOL CALLBACK NoteSendingDialog(HWND hwnd, LPARAM found) {
+    if (::GetDlgItem(hwnd, IDC_SENDING_PROGRESS) == nullptr) return TRUE;
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+}
+
+// The sending dialog among the thread's windows: the one with the progress bar.
+HWND FindSendingDialog(DWORD thread) {
+    HWND found = nullptr;
+    ::EnumThreadWindows(thread, NoteSendingDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// While a long text goes out another thread asks the main window, sets text into the local pane,
+// uncovers the board and types into the pane: the answer and the painting come at once, the text
+// set follows the long one, and the typing waits until the text has gone.
+TEST_F(Chat, ALongTextLeavesTheWindowsAnsweringAndDrawnButTakesNoInput) {
+    OpenWith("");
+    constexpr int n = 2000;
+    WhileSending seen;
+    const DWORD ui = ::GetCurrentThreadId();
+    const HWND main = Frame().GetSafeHwnd();
+    const HWND pane = LocalPane();
+    const HWND board = QdpApp()->GetView()->GetSafeHwnd();
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        const DWORD start = ::GetTickCount();
+        while (seen.dialog == nullptr && ::GetTickCount() - start < 5000) {
+            seen.dialog = FindSendingDialog(ui);
+            ::Sleep(1);
+        }
+        DWORD_PTR result = 0;
+        if (seen.dialog != nullptr) {
+            ::SendMessageTimeoutA(main, WhileSending::s_probe, 0, 0, SMTO_NORMAL, 5000, &result);
+            ::SendMessageTimeoutA(pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("y"),
+                                  SMTO_NORMAL, 5000, &result);
+            ::InvalidateRect(board, nullptr, FALSE);
+            ::PostMessageA(pane, WM_CHAR, 'x', 1);
+        }
+        done = true;
+    });
+    Paste(Letters(n));
+    const bool otherDone = PumpUntil([&] { return done.load(); }, 15000);
+    other.join();
+    ASSERT_TRUE(otherDone) << "the other thread did not finish";
+    ASSERT_NE(seen.dialog.load(), nullptr) << "no sending dialog was found";
+    PumpWaiting();  // the typed character
+
+    EXPECT_TRUE(seen.probeAnswered) << "the main window did not answer while the text went out";
+    EXPECT_TRUE(seen.painted.count(board)) << "the board was not painted while the text went out";
+    EXPECT_GT(seen.barPositionsPainted.size(), 1u) << "the progress bar did not move";
+    EXPECT_FALSE(seen.charTaken) << "a typed character was taken in the middle of the text";
+    std::vector<Sent> expected = TextOf(Letters(n), 0, 0);
+    for (const Sent& s : TextOf("y", n, 0)) expected.push_back(s);
+    for (const Sent& s : TextOf("x", n + 1, 0)) expected.push_back(s);
+    EXPECT_EQ(ArrivedTextsOf(ArrivedTexts(expected.size())), expected);
+    EXPECT_EQ(PaneText(LocalPane()), Letters(n) + "yx");
 }
 
 // --- what the peer sends -------------------------------------------------------------------

@@ -104,8 +104,7 @@ int main() {
     CNSendDlg sending;
     sending.Open();
     sending.SetRange(0, 60);
-    sending.SetStep(1);
-    for (int i = 0; i < 25; ++i) sending.StepIt();
+    sending.SetPos(25);
     Shoot("217-sending");
     sending.Close();
 
