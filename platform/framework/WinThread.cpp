@@ -1,6 +1,9 @@
 #include "platform/framework/WinApp.h"
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/MessageBox.h"
+#include "platform/framework/ThreadState.h"
+
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -72,12 +75,36 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
     return FALSE;
 }
 
+namespace {
+
+// The windows of this thread's objects that lie anywhere below `ancestor`, in no particular
+// order. Under Wine each step down the window tree (GetTopWindow, GetNextWindow) is a call to
+// the server of some 50 microseconds, while a window's parent is looked up in the process:
+// walking up from each known window keeps the refresh that runs before every message cheap.
+std::vector<HWND> PermanentWindowsBelow(HWND ancestor) {
+    std::vector<HWND> below;
+    for (const auto& entry : AfxGetThreadState()->m_permanentWnds) {
+        for (HWND up = ::GetAncestor(entry.first, GA_PARENT); up != nullptr;
+             up = ::GetAncestor(up, GA_PARENT)) {
+            if (up != ancestor) continue;
+            below.push_back(entry.first);
+            break;
+        }
+    }
+    return below;
+}
+
+}  // namespace
+
 BOOL CWinThread::OnIdle(LONG lCount) {
     if (lCount <= 0) {
         CWnd* pMainWnd = m_pMainWnd;
         if (pMainWnd && pMainWnd->m_hWnd && pMainWnd->IsWindowVisible()) {
             AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            // A handler may destroy windows: each is looked up again before it is called.
+            for (HWND hWnd : PermanentWindowsBelow(pMainWnd->m_hWnd))
+                if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd))
+                    AfxCallWndProc(pWnd, hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
         }
     } else {
         AfxDeleteTempObjects();

@@ -250,6 +250,36 @@ TEST_F(Frame, IdleTimeRefreshesDockedAndFloatingBars) {
     pFrame->m_listControlBars.RemoveAll();
 }
 
+// However deep, and below windows the framework does not know; windows that only belong to the
+// main window (owned) or lie below another top-level window are not its descendants.
+TEST_F(Frame, IdleTimeRefreshesTheWindowsBelowTheMainWindowAndNoOthers) {
+    pFrame->ShowWindow(SW_SHOWNA);
+    const LPCSTR cls = AfxRegisterWndClass(0);
+    const HWND unknown = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 20, 20, pFrame->m_hWnd,
+                                           nullptr, nullptr, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    CIdleCounter deep;
+    ASSERT_TRUE(deep.CreateEx(0, cls, nullptr, WS_CHILD, CRect(0, 0, 10, 10),
+                              CWnd::FromHandle(unknown), 1));
+    CIdleCounter deeper;
+    ASSERT_TRUE(deeper.CreateEx(0, cls, nullptr, WS_CHILD, CRect(0, 0, 5, 5), &deep, 1));
+    CIdleCounter owned;
+    ASSERT_TRUE(owned.CreateEx(0, cls, "owned", WS_POPUP, 0, 0, 10, 10, pFrame->m_hWnd, nullptr));
+    CIdleCounter elsewhere;
+    ASSERT_TRUE(elsewhere.CreateEx(0, cls, "elsewhere", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    CIdleCounter belowElsewhere;
+    ASSERT_TRUE(
+        belowElsewhere.CreateEx(0, cls, nullptr, WS_CHILD, CRect(0, 0, 5, 5), &elsewhere, 1));
+
+    app.OnIdle(0);
+    EXPECT_EQ(deep.m_updates, 1);
+    EXPECT_EQ(deeper.m_updates, 1);
+    EXPECT_EQ(owned.m_updates, 0);
+    EXPECT_EQ(elsewhere.m_updates, 0);
+    EXPECT_EQ(belowElsewhere.m_updates, 0);
+    ::DestroyWindow(unknown);
+}
+
 TEST_F(Frame, MissingHelpFileIsReported) {
     free(const_cast<char*>(app.m_pszHelpFilePath));
     app.m_pszHelpFilePath = _strdup((dir + "\\absent.HLP").c_str());
