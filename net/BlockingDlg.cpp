@@ -1,6 +1,7 @@
 #include "net/BlockingDlg.h"
 
 BOOL CBlockingDlg::Open() {
+    m_hWndActiveBefore = ::GetActiveWindow();
     CWnd* main = AfxGetMainWnd();
     if (main != nullptr && main->GetSafeHwnd() != nullptr) {
         main->EnableWindow(FALSE);
@@ -16,7 +17,13 @@ void CBlockingDlg::Close() {
         if (CWnd* main = AfxGetMainWnd()) main->EnableWindow(TRUE);
         m_bMainDisabled = false;
     }
-    if (m_hWnd != nullptr) DestroyWindow();
+    if (m_hWnd == nullptr) return;
+    // Before the dialog goes, or its going would activate its owner.
+    if (::GetActiveWindow() == m_hWnd && m_hWndActiveBefore != nullptr &&
+        ::IsWindow(m_hWndActiveBefore) && ::IsWindowVisible(m_hWndActiveBefore) &&
+        ::IsWindowEnabled(m_hWndActiveBefore))
+        ::SetActiveWindow(m_hWndActiveBefore);
+    DestroyWindow();
 }
 
 BOOL CBlockingDlg::OnInitDialog() {

@@ -12,7 +12,9 @@ public:
 
     // Over the main window.
     BOOL Open();
-    // Enables the main window again and destroys the dialog.
+    // Enables the main window again and destroys the dialog. The window that was active when
+    // the dialog opened is active again (else its owner is, as usual), so that a player who
+    // typed into it before can go on typing.
     virtual void Close();
     BOOL IsOpen() const { return m_hWnd != nullptr; }
 
@@ -22,6 +24,7 @@ protected:
 
 private:
     bool m_bMainDisabled = false;
+    HWND m_hWndActiveBefore = nullptr;
 };
 
 // For work that runs under a blocking dialog without a message loop: until `deadline` (a

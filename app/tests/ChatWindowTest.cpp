@@ -169,6 +169,9 @@ TEST_P(ChatChanges, ReachThePeerAsOneReplacement) {
         EXPECT_TRUE(dialogs.shown[0].mainDisabled);
     }
     EXPECT_TRUE(Frame().IsWindowEnabled());
+    // The player goes on typing where the text went.
+    EXPECT_EQ(::GetActiveWindow(), ChatWindow());
+    EXPECT_EQ(::GetFocus(), LocalPane());
 }
 
 INSTANTIATE_TEST_SUITE_P(
