@@ -44,12 +44,29 @@ function(qdp_executable name)
   endif()
 endfunction()
 
-# qdp_test(name SOURCES ... [LIBS ...] [SERIAL] [NO_GTEST_MAIN] [WORKING_DIRECTORY dir]
-#          [ENVIRONMENT k=v ...] [TIMEOUT s])
+# qdp_own_wine_session(test): the test runs in a Wine session of its own (display, prefix and
+# wineserver), started before it and stopped after it, instead of the run's shared one. A test
+# that needs the screen's input focus for a long time so runs beside the others instead of
+# holding up the whole run.
+function(qdp_own_wine_session test)
+  set(session wine-${test})
+  add_test(NAME ${session}.start
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-session start ${CMAKE_BINARY_DIR} ${session})
+  set_tests_properties(${session}.start PROPERTIES FIXTURES_SETUP ${session})
+  add_test(NAME ${session}.stop
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-session stop ${CMAKE_BINARY_DIR} ${session})
+  set_tests_properties(${session}.stop PROPERTIES FIXTURES_CLEANUP ${session})
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${session})
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT QDP_WINE_SESSION=${session})
+endfunction()
+
+# qdp_test(name SOURCES ... [LIBS ...] [SERIAL | OWN_SESSION] [NO_GTEST_MAIN]
+#          [WORKING_DIRECTORY dir] [ENVIRONMENT k=v ...] [TIMEOUT s])
 # Windows tests run under Wine inside the "wine" fixture (one Xvfb display and one kept-alive
-# wineserver for the whole run); SERIAL is for tests that need the display's input focus.
+# wineserver for the whole run); SERIAL is for short tests that need the display's input
+# focus, OWN_SESSION for long ones (see qdp_own_wine_session).
 function(qdp_test name)
-  cmake_parse_arguments(T "SERIAL;NO_GTEST_MAIN" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;OWN_SESSION;NO_GTEST_MAIN" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   qdp_apply_flags(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -66,14 +83,16 @@ function(qdp_test name)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
-  if(WIN32)
+  if(T_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  if(WIN32 AND T_OWN_SESSION)
+    qdp_own_wine_session(${name})
+  elseif(WIN32)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
   endif()
   if(T_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
-  endif()
-  if(T_ENVIRONMENT)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
 endfunction()
 

@@ -8,13 +8,12 @@ sound_e2e_begin() {
   src=$(cd "$3" && pwd)
   export ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf:$4
   capture=$5
-  export DISPLAY=$(cat "$build/wine/display")
-  export WINEPREFIX=$build/wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   shots=$build/sound/tests/$1-shots
   work=$build/sound/tests/$1-work
   mkdir -p "$shots" "$work"
   rm -f "$shots"/*.png "$work"/* "$capture"
   source "$src/tests/e2e/lib.sh"
+  use_wine_session
   trap stop_game EXIT
   wine reg delete 'HKCU\Software\Velmora' /f >/dev/null 2>&1 || true
 }

@@ -2,6 +2,13 @@
 # Sourced by play-game.sh, which sets build, src, shots, work, save_unix and save_win.
 
 log() { echo "e2e: $*"; }
+# The display and prefix of the Wine session CTest started for this test (QDP_WINE_SESSION),
+# or of the run's shared one.
+use_wine_session() {
+  local state=$build/${QDP_WINE_SESSION:-wine}
+  export DISPLAY=$(cat "$state/display")
+  export WINEPREFIX=$state/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
 # The reason is often in what the program and Wine printed: the play log goes with the failure.
 fail() {
   echo "e2e: FAIL: $*" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # play-game.sh WIN_BUILD_DIR SOURCE_DIR
-# Plays the real program as a player does: started through scripts/play on the test run's
+# Plays the real program as a player does: started through scripts/play on its Wine session's
 # virtual display, driven with xdotool, watched through screenshots and the saved-game file.
 # Games against the computer by mouse (level 1) and by keyboard (level 2), the computer's answer
 # at levels 3 and 4 (4 also through Move Now), take back and replay, Save through the file
@@ -9,13 +9,12 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 src=$(cd "$2" && pwd)
-export DISPLAY=$(cat "$build/wine/display")
-export WINEPREFIX=$build/wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 shots=$build/tests/e2e-shots
 work=$build/tests/e2e-work
 mkdir -p "$shots" "$work"
 rm -f "$shots"/*.png "$work"/*
 source "$src/tests/e2e/lib.sh"
+use_wine_session
 
 save_unix=
 second_unix=$work/e2e-second.mquadrop

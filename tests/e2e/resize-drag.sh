@@ -7,13 +7,12 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 src=$(cd "$2" && pwd)
-export DISPLAY=$(cat "$build/wine/display")
-export WINEPREFIX=$build/wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 shots=$build/tests/e2e-resize-shots
 work=$build/tests/e2e-resize-work
 mkdir -p "$shots" "$work"
 rm -f "$shots"/*.png "$work"/*
 source "$src/tests/e2e/lib.sh"
+use_wine_session
 trap stop_game EXIT
 
 # The window stored at 640x480, away from the screen's edges, so that either edge could move.
