@@ -3,12 +3,10 @@
 // copies' sessions, and a made-up host whose answer to a join is full.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/tests/ShellFixture.h"
@@ -16,6 +14,7 @@
 #include "net/NetDialogIds.h"
 #include "net/tests/SessionPeers.h"
 #include "platform/netplay/SessionDirectory.h"
+#include "platform/netplay/tests/FakeHost.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 #include "platform/tests/support/ModalResponder.h"
 
@@ -466,81 +465,23 @@ TEST_F(ConnectionWizard, CancelPutsBackThePlayersOfBeforeAndClosesTheLink) {
     EXPECT_EQ(Session().GetLink(), nullptr);
 }
 
-// A host of this test's making on 127.0.0.1 that describes a session whose host waits alone,
-// but whose answer to a join refuses it as full, or lets the joiner in with as many players as
-// a session holds, so that it cannot add its own.
+// A made-up host that describes a session whose host waits alone, but whose answer to a join
+// refuses it as full, or lets the joiner in with as many players as a session holds, so that
+// it cannot add its own.
 enum class JoinAnswer { kRefused, kFull };
 
-class MadeUpHost {
-public:
-    MadeUpHost(WORD port, JoinAnswer answer)
-        : m_listener(netplay::ListenOn(port)), m_answer(answer) {
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~MadeUpHost() {
-        m_done = true;
-        m_thread.join();
-    }
-    bool Listening() const { return m_listener.valid(); }
-
-private:
-    struct Winsock {
-        Winsock() {
-            WSADATA data;
-            ::WSAStartup(MAKEWORD(2, 2), &data);
-        }
-        ~Winsock() { ::WSACleanup(); }
-    };
-
-    void Serve() {
-        using namespace netplay;
-        SessionDescription waiting;
-        waiting.session.instance = kTestApplication;  // any GUID of its own will do
-        waiting.session.application = APPLICATION_GUID;
-        waiting.session.maxPlayers = 3;
-        waiting.session.user[0] = 0x00030001;
-        waiting.session.name = std::string("Crowded");
-        waiting.players.push_back({2, std::string("Black"), std::nullopt});
-        SessionDescription full = waiting;
-        for (DPID id = 3; full.players.size() < kMaxPlayers; ++id)
-            full.players.push_back({id, std::string("Red"), std::nullopt});
-        const DWORD end = ::GetTickCount() + 60000;
-        while (!m_done && TimeLeft(end) > 0) {
-            CSocket client = AcceptWithin(200);
-            FrameAssembler assembler;
-            netplay::Frame frame;
-            Hello hello;
-            if (!client.valid() ||
-                !ReceiveFrameWithin(client, assembler, frame, ::GetTickCount() + 1000) ||
-                !ReadHello(frame, hello))
-                continue;
-            const bool join = hello.request == kRequestJoin;
-            const bool refuse = join && m_answer == JoinAnswer::kRefused;
-            SendWithin(client,
-                       refuse ? RefuseFrame(kRefuseFull)
-                              : DescriptionFrames(join ? full : waiting,
-                                                  join ? kFrameAccept : kFrameEnd, 0x10002),
-                       ::GetTickCount() + 1000);
-            if (join) m_joined = std::move(client);  // the joiner stays in the session
-        }
-    }
-
-    netplay::CSocket AcceptWithin(DWORD milliseconds) const {
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(m_listener.get(), &set);
-        timeval wait{0, static_cast<long>(milliseconds) * 1000};
-        if (::select(0, &set, nullptr, nullptr, &wait) <= 0) return netplay::CSocket();
-        return netplay::CSocket(::accept(m_listener.get(), nullptr, nullptr));
-    }
-
-    Winsock m_winsock;  // before the sockets
-    netplay::CSocket m_listener;
-    const JoinAnswer m_answer;
-    netplay::CSocket m_joined;
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
+FakeHostAnswers CrowdedHost(JoinAnswer answer) {
+    FakeHostAnswers answers;
+    answers.described = FakeSession(APPLICATION_GUID);
+    netplay::SessionInfo& session = answers.described.session;
+    session.maxPlayers = 3;
+    session.user[0] = 0x00030001;
+    session.name = std::string("Crowded");
+    answers.joined = FakeSession(APPLICATION_GUID, netplay::kMaxPlayers);
+    answers.joined.session = session;
+    if (answer == JoinAnswer::kRefused) answers.refusal = netplay::kRefuseFull;
+    return answers;
+}
 
 struct FailedFinishCase {
     const char* name;
@@ -556,13 +497,13 @@ class FailedFinish : public ConnectionWizard,
 TEST_P(FailedFinish, SaysNetworkErrorAndStaysOnTheLastPageWithoutANewGame) {
     const FailedFinishCase& c = GetParam();
     std::optional<TestCopy> squatter;
-    std::optional<MadeUpHost> madeUpHost;
+    std::optional<FakeHost> fakeHost;
     if (c.host) {
         squatter.emplace();
         ASSERT_EQ(squatter->Host(), DP_OK);
     } else {
-        madeUpHost.emplace(m_port, c.answer);
-        ASSERT_TRUE(madeUpHost->Listening());
+        fakeHost.emplace(m_port, CrowdedHost(c.answer));
+        ASSERT_TRUE(fakeHost->Listening());
     }
     EnterHumanToMove();
     WizardDriver driver;

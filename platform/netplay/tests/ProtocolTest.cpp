@@ -4,6 +4,7 @@
 // silent ends the joiner's session, as its departure would.
 #include "platform/netplay/SessionDirectory.h"
 #include "platform/netplay/SocketThread.h"
+#include "platform/netplay/tests/FakeHost.h"
 #include "platform/netplay/tests/TransportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ class Protocol : public ::testing::Test {
 protected:
     void SetUp() override {
         WSADATA data;
-        WSAStartup(MAKEWORD(2, 2), &data);  // for the raw clients and the made-up host
+        WSAStartup(MAKEWORD(2, 2), &data);  // for the raw clients
         m_port = UseFreePort();
         AnswerHostPrompt(m_port);
     }
@@ -236,79 +237,6 @@ TEST_F(Protocol, AJoinerThatCreatesNoPlayerGivesItsSeatUpToTheNext) {
     EXPECT_EQ(created.Type(), static_cast<DWORD>(DPSYS_CREATEPLAYERORGROUP));
 }
 
-// A host of our making: it answers one description and one join like a real one (its
-// session holding that many players, the joiner's ids starting at firstId), then, once the
-// joiner has created its player, sends what the test gives it and keeps the connection
-// open until the test ends.
-class FakeHost {
-public:
-    FakeHost(WORD port, std::vector<BYTE> afterJoin, DWORD players = 1, DWORD firstId = 0x10002)
-        : m_listener(ListenOn(port)),
-          m_afterJoin(std::move(afterJoin)),
-          m_players(players),
-          m_firstId(firstId) {
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~FakeHost() {
-        m_done = true;
-        m_thread.join();
-    }
-    bool Listening() const { return m_listener.valid(); }
-
-private:
-    void Serve() {
-        SessionDescription description;
-        description.session.instance = kTestApplication;
-        description.session.application = kTestApplication;
-        for (DWORD id = 2; id < 2 + m_players; ++id)
-            description.players.push_back({id, std::string("Black"), std::nullopt});
-        CSocket joined;
-        for (int answered = 0; answered < 2 && !m_done;) {
-            CSocket client = AcceptWithin(500);
-            if (!client.valid()) continue;
-            FrameAssembler assembler;
-            Frame frame;
-            Hello hello;
-            if (!ReceiveFrameWithin(client, assembler, frame, GetTickCount() + 1000) ||
-                !ReadHello(frame, hello))
-                continue;
-            const bool join = hello.request == kRequestJoin;
-            SendWithin(client,
-                       DescriptionFrames(description, join ? kFrameAccept : kFrameEnd, m_firstId),
-                       GetTickCount() + 1000);
-            ++answered;
-            if (join) joined = std::move(client);
-        }
-        // the fault comes once the joiner has its player, as a game's messages would
-        FrameAssembler assembler;
-        Frame frame;
-        while (joined.valid() &&
-               ReceiveFrameWithin(joined, assembler, frame, GetTickCount() + 2000))
-            if (frame.kind == kFramePlayerCreated) {
-                SendWithin(joined, m_afterJoin, GetTickCount() + 1000);
-                break;
-            }
-        const DWORD start = GetTickCount();
-        while (!m_done && GetTickCount() - start < 20000) Sleep(10);
-    }
-
-    CSocket AcceptWithin(DWORD milliseconds) {
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(m_listener.get(), &set);
-        timeval wait{0, static_cast<long>(milliseconds) * 1000};
-        if (select(0, &set, nullptr, nullptr, &wait) <= 0) return CSocket();
-        return CSocket(accept(m_listener.get(), nullptr, nullptr));
-    }
-
-    CSocket m_listener;
-    std::vector<BYTE> m_afterJoin;
-    DWORD m_players;
-    DWORD m_firstId;
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
-
 std::vector<BYTE> MessageFrom(DPID from, size_t size) {
     FrameWriter frame(kFrameMessage);
     const std::vector<BYTE> data = MessageOfSize(0x502, size);
@@ -339,7 +267,8 @@ TEST_F(Protocol, AHostThatBreaksItOrFallsSilentEndsTheJoinersSession) {
     for (const HostFault& fault : faults) {
         const WORD port = UseFreePort();
         AnswerHostPrompt(port);
-        const FakeHost host(port, Join(MessageFrom(2, 8), fault.bytes));
+        const FakeHost host(port, FakeSession(kTestApplication),
+                            Join(MessageFrom(2, 8), fault.bytes));
         ASSERT_TRUE(host.Listening());
         TestCopy joiner;
         ASSERT_EQ(joiner.Join(), DP_OK) << fault.what;
@@ -356,7 +285,7 @@ TEST_F(Protocol, AHostThatBreaksItOrFallsSilentEndsTheJoinersSession) {
 
 TEST_F(Protocol, AHostWithMorePlayersThanASessionHoldsIsNotJoined) {
     {
-        const FakeHost host(m_port, {}, kMaxPlayers + 1);
+        const FakeHost host(m_port, FakeSession(kTestApplication, kMaxPlayers + 1), {});
         ASSERT_TRUE(host.Listening());
         TestCopy joiner;
         EXPECT_TRUE(joiner.Enumerate().empty());
@@ -368,7 +297,7 @@ TEST_F(Protocol, AHostWithMorePlayersThanASessionHoldsIsNotJoined) {
         flood = Join(std::move(flood), PlayerFrame(kFramePlayerCreated, {id, "Red", {}}));
     const WORD port = UseFreePort();
     AnswerHostPrompt(port);
-    const FakeHost host(port, flood);
+    const FakeHost host(port, FakeSession(kTestApplication), flood);
     ASSERT_TRUE(host.Listening());
     TestCopy joiner;
     ASSERT_EQ(joiner.Join(), DP_OK);
@@ -397,7 +326,7 @@ TEST_F(Protocol, AHostGivingIdsThatAreNotFreeIsNotJoined) {
     for (const auto& row : cases) {
         const WORD port = UseFreePort();
         AnswerHostPrompt(port);
-        const FakeHost host(port, {}, 1, row.firstId);
+        const FakeHost host(port, FakeSession(kTestApplication), {}, row.firstId);
         ASSERT_TRUE(host.Listening());
         TestCopy joiner;
         EXPECT_EQ(joiner.Join(), DPERR_NOSESSIONS) << row.what;
