@@ -65,7 +65,8 @@ std::vector<Topic> QuadropHelpPages() {
                 Text("Network, in a game against a player on another copy of Quadrop: New "
                      "Network Game, on the copy that created the game, chooses your colour for "
                      "the next game and starts it on both copies. Disconnect (Ctrl+D) leaves the "
-                     "network game; on the other copy the computer takes over. Message Window "
+                     "network game, and on both copies the computer takes over the side the "
+                     "other player had. Message Window "
                      "opens or closes the window in which the two players write to each other: "
                      "what you type in its upper part shows in the lower part of the other "
                      "player's window."),
